@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/display/Quad.h"
+#include "platform/render/Texture.h"
+
+namespace pellamor {
+
+enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+/// A texture on the screen.
+class Image : public Quad {
+public:
+    /// Throws "Texture cannot be null" when given none.
+    explicit Image(Texture texture);
+
+    const Texture& texture() const { return _texture; }
+    /// Stretches the new texture over the old size, until `readjustSize`. Throws when given none.
+    void setTexture(Texture texture);
+    void readjustSize() { _size = _texture.size(); }
+
+    /// Which point of the texture, from 0 to 1 on each axis, a corner shows.
+    Point texCoords(Corner corner) const;
+    void setTexCoords(Corner corner, Point coords);
+
+    Smoothing smoothing() const { return _smoothing; }
+    void setSmoothing(Smoothing smoothing) { _smoothing = smoothing; }
+
+    void render(Painter& painter) override;
+
+private:
+    Texture _texture;
+    Smoothing _smoothing = Smoothing::Bilinear;
+};
+
+}  // namespace pellamor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/render/Bitmap.h"
+
+#include <string>
+
+namespace pellamor {
+
+/// The surface that the stage is drawn on. It dispatches `Event::RESIZE`; clicks are `Input::CLICK`.
+/// Until it is opened it is only a size, which is all that tests and scripted play need.
+class Window : public EventDispatcher {
+public:
+    static Window& instance();
+
+    /// In pixels. To the app this is the device's whole screen.
+    int width() const;
+    int height() const;
+    void resize(int width, int height);
+
+    bool isFullScreen() const;
+    void setFullScreen(bool full);
+    void setKeepAwake(bool awake);
+
+    /// Shows a real window of the current size. Throws, with one clear line, when there is no display or GL context.
+    void open(const std::string& title);
+    /// Feeds input, steps the runtime and draws, until the window is closed or a signal ends the app.
+    void run();
+
+    /// Draws the stage and reads it back; without an open window, through a context that needs no display.
+    Bitmap capture();
+    /// How many draw calls the last drawn frame took.
+    int drawCalls() const;
+};
+
+}  // namespace pellamor
