@@ -1,0 +1,51 @@
+#pragma once
+
+#include "scenes/loaders/LibraryLoader.h"
+
+namespace pellamor {
+
+struct HttpResponse;
+
+/// A library in a package file, read from the device's cache or else downloaded and cached.
+///
+///     _library = make<ZKBLibraryLoader>("mobile_gifts.zkb");
+///     _library->setCompleteCallback(guard(&GameLoader::showGifts));
+///     _library->setErrorCallback(guard(&GameLoader::showLoadError));
+///     _library->load();
+class ZKBLibraryLoader : public LibraryLoader {
+public:
+    /// What the names of cached copies begin with.
+    static constexpr std::string_view APPNAME = "pellamor_";
+
+    ZKBLibraryLoader() = default;
+    explicit ZKBLibraryLoader(std::string fileName);
+
+    const std::string& fileName() const { return _fileName; }
+    /// The address of a current cached copy, else that of the download; empty for a name that is not a plain file name.
+    std::string urlTo(const std::string& fileName);
+    bool isFromStorage() const { return _fromStorage; }
+
+    /// A package in memory, opened when there is no location.
+    void setZKBClass(std::string packageBytes) { _class = std::move(packageBytes); }
+
+    /// Ends, between frames, in one call of either the complete or the error callback; in none once we are disposed.
+    /// A library that is loading or built ignores it, and one that has failed tries again.
+    void load() override;
+
+private:
+    void readCache();
+    void download();
+    void onCacheRead(std::optional<std::string> bytes);
+    void onDownloaded(HttpResponse response);
+    void reportProgress(std::int64_t loaded, std::int64_t total);
+    /// False, with the reason in the log, when the package is of no use.
+    bool open(std::string bytes);
+    void finish(bool built);
+
+    std::string _fileName;
+    std::optional<std::string> _class;
+    bool _fromStorage = false;
+    bool _loading = false;
+};
+
+}  // namespace pellamor
