@@ -4,6 +4,8 @@
 
 namespace pellamor {
 
+class ListRow;
+
 /// The builders of scene items, by type name, and of list rows, by the list's key for them.
 /// It starts with this layer's own; every layer above offers a `registerItemTypes(ItemTypes&)` that the app calls.
 ///
@@ -14,7 +16,7 @@ namespace pellamor {
 class ItemTypes {
 public:
     using Builder = std::function<Ref<DisplayObject>(const Item&)>;
-    using RowMaker = std::function<Ref<Sprite>(LibraryLoader&)>;
+    using RowMaker = std::function<Ref<ListRow>(LibraryLoader&)>;
 
     struct Row {
         std::string key;
