@@ -18,6 +18,9 @@ struct Config {
     /// Moves every address under the game server's root to another root.
     void moveToHost(std::string root);
 
+    /// The root that this device downloads its libraries from.
+    const std::string& assetsUrl() const;
+
     std::string shareUrl;          ///< root of the pictures of shared posts
     std::string appUrl;            ///< link of shared posts
     std::string assetsUrlAndroid;  ///< root of the libraries on a mobile platform other than iOS
