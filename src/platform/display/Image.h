@@ -3,6 +3,8 @@
 #include "platform/display/Quad.h"
 #include "platform/render/Texture.h"
 
+#include <array>
+
 namespace pellamor {
 
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -28,7 +30,12 @@ public:
     void render(Painter& painter) override;
 
 private:
+    using TexCoords = std::array<Point, 4>;
+
+    void renderMapped(Painter& painter) const;
+
     Texture _texture;
+    std::unique_ptr<TexCoords> _texCoords;  // null while the whole texture shows
     Smoothing _smoothing = Smoothing::Bilinear;
 };
 

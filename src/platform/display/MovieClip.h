@@ -31,7 +31,7 @@ public:
     void setFps(double fps);
 
     int numFrames() const { return static_cast<int>(_frames.size()); }
-    int currentFrame() const;
+    int currentFrame() const { return _currentFrame; }
     /// Clamped to the frames there are.
     void setCurrentFrame(int frame);
     const std::vector<Texture>& frames() const { return _frames; }
@@ -40,8 +40,13 @@ public:
     void advanceTime(double seconds) override;
 
 private:
+    void showFrame(int frame);
+
     std::vector<Texture> _frames;
-    double _fps;
+    double _fps = 1;
+    double _playhead = 0;  // in frames
+    int _currentFrame = 0;
+    bool _playing = true;
     bool _loop = true;
 };
 

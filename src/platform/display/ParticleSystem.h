@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
-#include "platform/display/EmitterConfig.h"
+#include "platform/display/Particle.h"
 #include "platform/motion/Juggler.h"
-#include "platform/render/Texture.h"
+#include "platform/render/Painter.h"
 
 #include <limits>
 
@@ -33,10 +33,19 @@ public:
     Rect boundsUnder(const Matrix& transform) const override;
     void render(Painter& painter) override;
 
+protected:
+    DisplayObject* hitContent(Point) override { return nullptr; }
+
 private:
+    void emit(double seconds);
+
     EmitterConfig _config;
     Texture _texture;
     Point _emitter;
+    std::vector<Particle> _particles;
+    std::vector<Vertex> _vertices;  // kept between frames for its memory
+    double _emissionLeft = 0;
+    double _particlesDue = 0;
 };
 
 }  // namespace pellamor

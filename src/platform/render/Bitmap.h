@@ -21,6 +21,7 @@ struct Bitmap {
 
     /// As 0xAARRGGBB.
     std::uint32_t pixel(int x, int y) const;
+    bool isOpaque() const;
     /// Copies another bitmap in, with its top left corner at (x, y); what overhangs is left out.
     void paste(const Bitmap& source, int x, int y);
 

@@ -28,6 +28,9 @@ public:
 
     /// Rows for red, green, blue and alpha; the fifth column is an offset from 0 to 1.
     std::array<float, 20> matrix;
+
+private:
+    void append(const std::array<float, 20>& next);
 };
 
 /// A soft halo around the object.

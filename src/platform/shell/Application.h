@@ -36,12 +36,13 @@ public:
     static constexpr EventType USER_IDLE = "userIdle";
     static constexpr EventType USER_PRESENT = "userPresent";
 
+    Application();
     static Application& instance();
 
     static std::string_view name();
     static std::string_view shortName();
-    const std::string& version() const;
-    void setVersion(std::string version);
+    const std::string& version() const { return _version; }
+    void setVersion(std::string version) { _version = std::move(version); }
 
     Profile profile() const { return _profile; }
     void setProfile(Profile profile) { _profile = profile; }
@@ -51,10 +52,12 @@ public:
 
     /// Dispatches `EXITING` once, then steps the stopped runtime until no request is left, for a few seconds at most.
     void exit();
-    bool isExiting() const;
+    bool isExiting() const { return _exiting; }
 
 private:
     Profile _profile = Profile::Ios;
+    std::string _version;
+    bool _exiting = false;
 };
 
 }  // namespace pellamor

@@ -14,11 +14,11 @@ public:
     static Window& instance();
 
     /// In pixels. To the app this is the device's whole screen.
-    int width() const;
-    int height() const;
+    int width() const { return _width; }
+    int height() const { return _height; }
     void resize(int width, int height);
 
-    bool isFullScreen() const;
+    bool isFullScreen() const { return _fullScreen; }
     void setFullScreen(bool full);
     void setKeepAwake(bool awake);
 
@@ -31,6 +31,12 @@ public:
     Bitmap capture();
     /// How many draw calls the last drawn frame took.
     int drawCalls() const;
+
+private:
+    int _width = 1280;
+    int _height = 720;
+    bool _fullScreen = false;
+    bool _keepAwake = false;
 };
 
 }  // namespace pellamor
