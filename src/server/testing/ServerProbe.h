@@ -99,6 +99,7 @@ public:
     std::vector<SeenRequest> takeRequests();
 
     /// Applies to every path that starts with the prefix. The longest prefix wins; a leading slash is ignored.
+    /// `Off` lifts the faults of that prefix and of all longer ones.
     void setFault(const std::string& prefix, Fault fault);
 
 private:

@@ -1,0 +1,78 @@
+#include "server/http/AssetHost.h"
+
+#include "server/ServerOptions.h"
+#include "server/utils/Text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <ranges>
+#include <sstream>
+
+namespace pellamor::server {
+namespace {
+
+/// For each root of the host, the subfolders of the content that it looks in.
+const std::map<std::string_view, std::vector<std::string_view>> ROOTS = {
+    {"zkbv" PELLAMOR_VERSION, {""}},
+    {"strippedzkbv" PELLAMOR_VERSION, {""}},
+    {"webzkbv" PELLAMOR_VERSION, {"web", ""}},
+    {"shareicons", {"shareicons"}},
+};
+
+bool isPlainFileName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return !name.empty() && !name.starts_with('.') && std::ranges::none_of(name, isForbidden);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("Cannot read " + path.string());
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace
+
+std::filesystem::path defaultContentFolder() {
+    return PELLAMOR_CONTENT_DIR;
+}
+
+AssetHost::AssetHost(std::vector<std::filesystem::path> folders) : _folders(std::move(folders)) {}
+
+Response AssetHost::serve(std::string_view path) const {
+    const auto [rootName, name] = splitOnce(path, '/');
+    const auto root = ROOTS.find(rootName);
+    if (root == ROOTS.end()) {
+        throw Refusal(Status::NotFound, "No such folder.");
+    }
+    if (!isPlainFileName(name)) {
+        throw Refusal(Status::BadRequest, "Not a file name.");
+    }
+    const auto file = find(root->second, name);
+    if (!file) {
+        throw Refusal(Status::NotFound, "No such file.");
+    }
+    return {.body = readFile(*file), .contentType = name.ends_with(".png") ? "image/png" : "application/octet-stream"};
+}
+
+bool AssetHost::hasLibrary(const std::string& name) const {
+    return find({""}, name + ".zkb").has_value();
+}
+
+std::optional<std::filesystem::path> AssetHost::find(const Places& subfolders, std::string_view file) const {
+    for (const auto& folder : std::views::reverse(_folders)) {
+        for (const std::string_view subfolder : subfolders) {
+            std::error_code ignored;
+            if (auto path = folder / subfolder / file; std::filesystem::is_regular_file(path, ignored)) {
+                return path;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace pellamor::server

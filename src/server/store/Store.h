@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/data/GameData.h"
+#include "server/store/Database.h"
+
+#include <mutex>
+#include <random>
+
+namespace pellamor::server {
+
+using Id = std::int64_t;
+using Seconds = std::int64_t;
+
+constexpr Seconds DAY = 24 * 60 * 60;
+
+/// What work on the store has at hand. Holding one means being inside a transaction, alone.
+struct Transaction {
+    Database& db;
+    const GameData& data;
+    std::mt19937_64& random;
+    Seconds now;
+};
+
+/// The server's whole state, shared between its threads.
+class Store {
+public:
+    explicit Store(const ServerOptions& options);
+
+    /// Keeps all that the work changes, or nothing when it throws.
+    void transact(const std::function<void(Transaction&)>& work);
+
+private:
+    std::mutex _mutex;
+    GameData _data;
+    Database _db;
+    std::mt19937_64 _random;
+    Clock _clock;
+};
+
+}  // namespace pellamor::server

@@ -1,0 +1,87 @@
+#include "server/testing/Wiretap.h"
+
+#include "server/utils/Fields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ranges>
+#include <utility>
+
+namespace pellamor::server {
+namespace {
+
+std::map<std::string, std::string> fieldsOf(const std::string& body) {
+    std::map<std::string, std::string> fields;
+    try {
+        const Json parsed = body.starts_with('{') ? parseObject(body) : parseForm(body);
+        for (const auto& [name, value] : parsed.items()) {
+            fields[name] = value.is_string() ? value.get<std::string>() : toText(value);
+        }
+    } catch (const Refusal&) {
+        fields["body"] = body;
+    }
+    return fields;
+}
+
+Response answerWith(Fault fault, const Request& request, const Handler& next) {
+    switch (fault) {
+    case Fault::Off:
+        return next(request);
+    case Fault::Status500:
+        return errorResponse(Status::InternalError, "An injected fault.");
+    case Fault::Garbage:
+        return {.body = "<html>garbage", .contentType = "text/html"};
+    case Fault::LoseAnswer:
+        next(request);
+        break;
+    case Fault::Drop:
+        break;
+    }
+    return {.status = Status::Unanswered};
+}
+
+}  // namespace
+
+Response ServerProbe::Wiretap::pass(const Request& request, const Handler& next) {
+    Response response = answerWith(faultOf(request.path), request, next);
+
+    const std::scoped_lock lock(_mutex);
+    _seen.push_back({request.path, fieldsOf(request.body), static_cast<int>(response.status)});
+    if (!response.session.empty()) {
+        _lastLogin = Json::parse(response.body).at("user").at("account").at("id");
+    }
+    return response;
+}
+
+void ServerProbe::Wiretap::setFault(std::string_view prefix, Fault fault) {
+    const std::string path(prefix.substr(prefix.starts_with('/') ? 1 : 0));
+    const std::scoped_lock lock(_mutex);
+    if (fault == Fault::Off) {
+        std::erase_if(_faults, [&](const auto& entry) { return entry.first.starts_with(path); });
+    } else {
+        _faults[path] = fault;
+    }
+}
+
+std::vector<SeenRequest> ServerProbe::Wiretap::takeRequests() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_seen, {});
+}
+
+std::int64_t ServerProbe::Wiretap::lastLogin() const {
+    const std::scoped_lock lock(_mutex);
+    return _lastLogin;
+}
+
+Fault ServerProbe::Wiretap::faultOf(const std::string& path) const {
+    const std::scoped_lock lock(_mutex);
+    // Backwards, a longer prefix comes before the shorter ones that it starts with.
+    for (const auto& [prefix, fault] : std::views::reverse(_faults)) {
+        if (path.starts_with(prefix)) {
+            return fault;
+        }
+    }
+    return Fault::Off;
+}
+
+}  // namespace pellamor::server
