@@ -55,10 +55,10 @@ std::string_view kindOfObject(const SandboxData& sandbox, const std::string& obj
 Json sendRequests(Call& call, const Person& me) {
     const std::string to = readText(call.fields, "to");
     const std::vector<std::string_view> recipients = split(to, ',');
-    AppRequest request{
-        .sender = me.id,
-        .kind = std::string(kindOfObject(call.tx.data.sandbox, readOptionalText(call.fields, "object_id"))),
-        .message = readOptionalText(call.fields, "message")};
+    AppRequest request{.sender = me.id,
+                       .kind =
+                           std::string(kindOfObject(call.tx.data.sandbox, readOptionalText(call.fields, "object_id"))),
+                       .message = readOptionalText(call.fields, "message")};
     if (recipients.empty() || recipients.size() > MAX_RECIPIENTS || request.message.size() > MAX_MESSAGE_BYTES) {
         throw Refusal(Status::BadRequest, "A request takes 1 to 50 recipients and a short message.");
     }

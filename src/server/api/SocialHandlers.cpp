@@ -16,9 +16,9 @@ constexpr std::int64_t NEIGHBOURS = 10;
 
 /// Of two with as many coins collected, the older account comes first.
 std::int64_t positionOf(const Call& call) {
-    const auto ahead = call.tx.db.row(
-        "SELECT count(*) FROM accounts WHERE coins_collected > ?1 OR (coins_collected = ?1 AND id < ?2)",
-        {call.account.coinsCollected, call.account.id});
+    const auto ahead =
+        call.tx.db.row("SELECT count(*) FROM accounts WHERE coins_collected > ?1 OR (coins_collected = ?1 AND id < ?2)",
+                       {call.account.coinsCollected, call.account.id});
     return ahead.value().integer(0) + 1;
 }
 

@@ -3,8 +3,8 @@
 #include "server/utils/Text.h"
 
 #include <fmt/format.h>
-
 #include <httplib.h>
+
 #include <mutex>
 #include <set>
 

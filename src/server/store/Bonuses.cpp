@@ -37,8 +37,9 @@ Bonus issue(Transaction& tx, Bonus bonus) {
 
 std::vector<Bonus> uncollected(Transaction& tx, Id account, std::string_view kind) {
     std::vector<Bonus> waiting;
-    for (const Row& row : tx.db.rows(
-             "SELECT id FROM bonuses WHERE account = ? AND kind = ? AND NOT collected ORDER BY due_at", {account, kind})) {
+    for (const Row& row :
+         tx.db.rows("SELECT id FROM bonuses WHERE account = ? AND kind = ? AND NOT collected ORDER BY due_at",
+                    {account, kind})) {
         waiting.push_back(find(tx, row.integer(0)).value());
     }
     return waiting;

@@ -1,6 +1,7 @@
 #include "server/store/Database.h"
 
 #include <sqlite3.h>
+
 #include <stdexcept>
 
 namespace pellamor::embedded {

@@ -51,7 +51,8 @@ void setUpBonuses(Transaction& tx, const Account& account, const AccountSetup& s
         bonuses::issueDaily(tx, account, tx.now - daysAgo * DAY);
     }
     if (!setup.dailyBonus) {
-        tx.db.run("UPDATE bonuses SET collected = 1 WHERE id = ?", {bonuses::uncollectedDailies(tx, account.id).back().id});
+        tx.db.run("UPDATE bonuses SET collected = 1 WHERE id = ?",
+                  {bonuses::uncollectedDailies(tx, account.id).back().id});
     }
 }
 
@@ -73,9 +74,9 @@ void setUpGifts(Transaction& tx, const Account& account, const AccountSetup& set
 
 std::vector<LoggedRound> roundsOf(Transaction& tx, Id account) {
     std::vector<LoggedRound> rounds;
-    for (const Row& row : tx.db.rows(
-             "SELECT game, stake, win, coins_start, coins_end, record FROM rounds WHERE account = ? ORDER BY id",
-             {account})) {
+    for (const Row& row :
+         tx.db.rows("SELECT game, stake, win, coins_start, coins_end, record FROM rounds WHERE account = ? ORDER BY id",
+                    {account})) {
         rounds.push_back({static_cast<int>(row.integer(0)), row.integer(1), row.integer(2), row.integer(3),
                           row.integer(4), row.text(5)});
     }

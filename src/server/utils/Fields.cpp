@@ -33,7 +33,8 @@ Json parseAs(Json::value_t type, std::string_view text) {
     return value;
 }
 
-template <typename Number> std::optional<Number> parseNumber(std::string_view text, int base = 10) {
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text, int base = 10) {
     Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
     if (error != std::errc() || end != text.data() + text.size()) {

@@ -3,9 +3,9 @@
 #include "server/utils/Refusal.h"
 
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <vector>
-#include <zlib.h>
 
 namespace pellamor::server {
 namespace {
