@@ -68,7 +68,10 @@ void deliver(Response response, httplib::Response& out) {
         ::shutdown(currentSocket, SHUT_RDWR);
         return;
     }
-    out.status = static_cast<int>(response.status);
+    // Success is left for the library to state: it is 206 when only a range of the body was asked for.
+    if (response.status != Status::Ok) {
+        out.status = static_cast<int>(response.status);
+    }
     out.body = std::move(response.body);
     out.set_header("Content-Type", response.contentType);
     if (!response.session.empty()) {
