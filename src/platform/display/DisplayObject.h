@@ -23,6 +23,8 @@ public:
     Sprite* parent() const { return _parent; }
     /// The topmost ancestor, or the object itself when it has no parent.
     const DisplayObject& base() const;
+    /// Whether the object is that one or lies inside it, at any depth.
+    bool isWithin(const DisplayObject& ancestor) const;
     /// Null while the object is not on the stage.
     Stage* stage() const;
     /// Leaves the parent, if any. Unless something else holds it, the object is disposed at the end of the frame.
@@ -138,6 +140,7 @@ private:
     bool _touchable = true;
     bool _useHandCursor = false;
     bool _maskInverted = false;
+    bool _leaving = false;  // while its removal is being announced
     Sprite* _parent = nullptr;
     Ref<DisplayObject> _mask;
     Ref<Filter> _filter;

@@ -15,6 +15,8 @@ namespace pellamor {
 /// back later must be held by a `Ref`.
 class Sprite : public DisplayObject {
 public:
+    ~Sprite() override;
+
     /// Makes a child on top of the others.
     template <class T, class... Args>
     T& add(Args&&... args) {
@@ -102,8 +104,8 @@ protected:
     void onDispose() override;
     DisplayObject* hitContent(Point local) override;
 
-    /// Appends the objects from us downward that listen for the type, parents before their children.
-    void collectListening(EventType type, std::vector<Ref<DisplayObject>>& found);
+    /// Appends the objects from `top` downward that listen for the type, parents before their children.
+    static void collectListening(DisplayObject& top, EventType type, std::vector<Ref<DisplayObject>>& found);
 
 private:
     template <class T>
@@ -122,7 +124,7 @@ private:
     const Ref<DisplayObject>* search(std::string_view name) const;
     const Ref<DisplayObject>* searchDeep(std::string_view name) const;
     DisplayObject* keep(const Ref<DisplayObject>* found) const;
-    static void announce(DisplayObject& top, EventType type);
+    static void announce(DisplayObject& top, EventType type, bool onStage);
 
     std::vector<Ref<DisplayObject>> _children;
     mutable std::vector<Ref<DisplayObject>> _lookedUp;

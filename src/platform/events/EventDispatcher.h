@@ -53,7 +53,8 @@ protected:
 private:
     using MethodId = std::array<std::uintptr_t, 2>;  // all zero for a lambda
     using Call = std::function<void(Event&)>;
-    struct Listeners;
+    struct Listener;
+    using Listeners = std::vector<std::shared_ptr<Listener>>;
 
     template <class Handler>
     static MethodId identify(const Handler& handler) {
@@ -89,8 +90,10 @@ private:
     void removeListeners(EventType type, const Owner* owner, MethodId method);
     bool findListener(EventType type) const;
     void tellListeners(Event& event);
+    Listeners liveListeners() const;
 
-    std::shared_ptr<Listeners> _listeners;  // made on first use
+    // Replaced, never changed, so that a dispatch can go on over the list that it began with.
+    std::shared_ptr<const Listeners> _listeners;
 };
 
 }  // namespace pellamor

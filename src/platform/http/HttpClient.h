@@ -69,10 +69,14 @@ public:
     /// outcomes are told in the next step, in the order of sending.
     void awaitTransfers(double seconds);
 
+protected:
+    void onDispose() override;
+
 private:
     struct Session;
-    struct Transfer;
+    class Transfer;
 
+    /// False once every transfer has ended.
     bool moveData();
     void deliver();
 

@@ -42,6 +42,9 @@ public:
     /// What the mouse should look like now: a hand over an object that asks for one.
     Cursor cursor() const;
 
+protected:
+    void onDispose() override;
+
 private:
     struct Pointer {
         Touch touch;

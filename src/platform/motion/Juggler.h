@@ -7,6 +7,9 @@
 
 namespace pellamor {
 
+/// Sums of steps miss a round number of seconds by a hair; this much short still counts as having got there.
+inline constexpr double TIME_TOLERANCE = 1e-7;
+
 /// Something that moves with time.
 class Animatable {
 public:
@@ -67,9 +70,11 @@ private:
     };
 
     void advanceEntry(std::size_t index, double seconds);
+    void advanceFollowers(std::size_t first);
     void sweep();
 
     std::vector<Entry> _entries;
+    std::vector<std::shared_ptr<JugglerTask>> _spent;
     double _leftover = 0;
 };
 

@@ -12,6 +12,7 @@ namespace pellamor {
 
 class DisplayObject;
 class Juggler;
+class Path;
 
 /// A handle on a running tween, and the way to describe it; see `Owner::tween`.
 ///
@@ -68,6 +69,14 @@ public:
 
 private:
     class Task;
+    struct Leg;
+
+    /// Lets `edit` change the leg being described, unless the handle is spent.
+    template <class Edit>
+    Tween& describe(Edit edit);
+    Tween& targetProperty(float (DisplayObject::*get)() const, void (DisplayObject::*set)(float), float to);
+    Tween& follow(std::vector<Point> points, std::function<Path(const std::vector<Point>&)> makePath);
+
     std::weak_ptr<Task> _task;
 };
 
