@@ -1,0 +1,111 @@
+// Background loops. A style is a band that accompanies any chords; a game brings its chords and its melody:
+//   k.music.loop('calypso', 'C F G C', 'e5 g5 . e5 c5:4 | f5 a5 . f5 c5:4 | d5 g5 . f5 d5:2 b4:2 | c5:6 .:2')
+// A word of the melody is an eighth note, so a bar holds eight of them (six in 'jig' and 'waltz').
+local sound = import 'sound.libsonnet';
+
+local track = sound.track;
+local bass(instrument, notes, volume=0.9) = track(instrument, notes, volume, transpose=-24);
+local chords(instrument, notes, volume=0.45) = track(instrument, notes, volume, pan=-0.35);
+local arpeggio(instrument, notes, volume=0.35, transpose=0) = track(instrument, notes, volume, transpose=transpose, pan=0.4);
+local drums(notes, volume=0.5, step=0.5) = track('drums', notes, volume, step);
+
+{
+  styles: {
+    lounge: { tempo: 116, swing: 0.3, lead: 'vibraphone', band: [
+      bass('uprightBass', '1:2 3:2 5:2 3:2', 1.1),
+      chords('electricPiano', 'x:2 . x? .:4'),
+      drums('ride:2 ride+pedal ride? ride:2 ride+pedal ride?', 0.35),
+    ] },
+    swing: { tempo: 144, swing: 0.33, lead: 'mutedTrumpet', band: [
+      bass('uprightBass', '1:2 3:2 5:2 6:2', 1.1),
+      chords('piano', '. x .:2 x:2 . x?', 0.55),
+      drums('ride+kick?:2 ride+snare? ride? ride+kick?:2 ride+snare? ride?', 0.4),
+    ] },
+    calypso: { tempo: 116, lead: 'steelDrums', band: [
+      bass('bass', '1:3 5:3 3:2'),
+      chords('guitar', '. x . x . x x? x'),
+      arpeggio('marimba', '1 . 5 8 . 5 3 .'),
+      drums('kick+maracas maracas? bongo+maracas lowconga kick+maracas maracas? conga+maracas conga?'),
+    ] },
+    reggae: { tempo: 138, swing: 0.25, lead: 'steelDrums', band: [
+      bass('bass', '1:2 . 1 3 5:2 .'),
+      chords('cleanGuitar', '.:2 x . .:2 x x?'),
+      drums('hat hat? hat hat? kick+rim hat? hat hat?'),
+    ] },
+    samba: { tempo: 112, lead: 'trumpet', band: [
+      bass('bass', '1:1.5 1:0.5 5:1.5 5:0.5'),
+      chords('guitar', 'x x:0.5 x x x x:0.5 x x x'),
+      drums('surdo? shaker? shaker? shaker surdo shaker? shaker? shaker', 0.55, 0.25),
+      drums('agogo . agogo . lowagogo lowagogo . agogo . agogo . lowagogo lowagogo . lowagogo .', 0.18, 0.25),
+    ] },
+    jungle: { tempo: 108, lead: 'panFlute', band: [
+      bass('uprightBass', '1:3 1 5:2 . 5', 1.1),
+      arpeggio('kalimba', '1 5 8 5 10 8 5 8', 0.45),
+      chords('marimba', '. x .:2 x . x .', 0.35),
+      drums('lowconga+shaker shaker? conga bongo? lowconga+shaker conga? bongo lowbongo'),
+    ] },
+    winter: { tempo: 112, lead: 'celesta', band: [
+      bass('pizzicato', '8:4 5:4'),
+      chords('strings', 'x?:8', 0.35),
+      arpeggio('harp', '1 5 8 10 12 10 8 5', 0.4),
+      drums('sleigh sleigh?', 0.25),
+    ] },
+    gallop: { tempo: 132, lead: 'trumpet', band: [
+      bass('tuba', '8 . 5 .', 0.7),
+      chords('banjo', '. x'),
+      drums('lowblock . block? block?', 0.35, 0.25),
+      drums('kick snare?', 0.4, 1),
+    ] },
+    march: { tempo: 120, lead: 'brass', band: [
+      bass('tuba', '8 . 5 .', 0.7),
+      chords('horn', '. x', 0.4),
+      drums('kick+snare . snare? snare? snare . snare? . kick+snare . snare? snare? snare snare? snare? snare?', 0.4, 0.25),
+    ] },
+    jig: { tempo: 168, bar: 3, lead: 'fiddle', band: [
+      bass('uprightBass', '1:3 5:3', 1.1),
+      chords('steelGuitar', 'x:2 x? x:2 x?', 0.4),
+      drums('lowtom . tom? lowtom+tambourine tom? tom?', 0.35),
+    ] },
+    waltz: { tempo: 150, bar: 3, lead: 'accordion', band: [
+      bass('uprightBass', '1:6', 1.1),
+      chords('pizzicato', '.:2 x:2 x?:2'),
+    ] },
+    spooky: { tempo: 100, swing: 0.2, lead: 'harpsichord', band: [
+      bass('pizzicato', '8:2 5:2 8:2 5 5?'),
+      chords('churchOrgan', 'x?:8', 0.22),
+      arpeggio('xylophone', '.:2 8 . .:2 10 8?', 0.25, 12),
+      drums('lowtom?:2 block?:2 lowtom?:2 block? lowblock?', 0.35),
+    ] },
+    surf: { tempo: 148, lead: 'cleanGuitar', band: [
+      bass('bass', '1 1 3 3 5 5 6 5'),
+      chords('rockOrgan', 'x:3 x .:4', 0.3),
+      drums('kick+ride ride? snare+ride snare kick+ride ride? snare+ride ride?', 0.45),
+    ] },
+    disco: { tempo: 122, lead: 'brass', band: [
+      bass('slapBass', '1 8', 0.7),
+      chords('electricPiano', 'x:2 . x . x .:2'),
+      arpeggio('strings', '12?:8', 0.25),
+      drums('kick openhat? kick+clap openhat?'),
+    ] },
+    suspense: { tempo: 126, lead: 'vibraphone', band: [
+      bass('pizzicato', '8 8? 8? 8 8? 8? 8 5'),
+      chords('tremoloStrings', 'x?:8', 0.35),
+      drums('kick+hat hat? hat? kick hat? hat? rim hat?', 0.4),
+    ] },
+  },
+
+  // `chords` holds one symbol a bar ('G:0.5' for half a bar). The melody repeats to fill them, and may be null.
+  // `style` is a name from above or an object like them; more parts are added with + { tracks+: [...] }.
+  loop(style, chords, melody=null, lead=null, tempo=null):
+    local given = { bar: 4, swing: 0 } + (if std.type(style) == 'string' then $.styles[style] else style);
+    {
+      loop: true,
+      level: -5,
+      reverb: 0.4,
+      chords: chords,
+      bar: given.bar,
+      swing: given.swing,
+      tempo: if tempo == null then given.tempo else tempo,
+      tracks: (if melody == null then [] else [track(if lead == null then given.lead else lead, melody)]) + given.band,
+    },
+}

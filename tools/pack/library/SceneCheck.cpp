@@ -1,0 +1,74 @@
+#include "pack/library/SceneCheck.h"
+
+#include <fmt/format.h>
+
+namespace pellamor::pack {
+
+namespace {
+
+const std::set<std::string> TEXTURE_KEYS = {"texture",   "upTexture",  "downTexture", "disabledTexture", "hoverTexture",
+                                            "textureOn", "textureOff", "panel_image", "dot_image"};
+const std::set<std::string> PREFIX_KEYS = {"asset_prefix", "prefix", "ballsPrefix"};
+const std::vector<std::string> LANGUAGES = {"en", "pt", "es"};
+
+class SceneChecker {
+public:
+    SceneChecker(const Recipes& recipes, std::set<std::string> textures)
+        : _recipes(recipes), _textures(std::move(textures)) {
+        for (const auto& [name, picture] : recipes.pictures()) {
+            _textures.insert(name);
+        }
+    }
+
+    void visit(const Json& value, const std::string& place) {
+        for (const auto& [key, part] : value.items()) {
+            if (part.is_structured()) {
+                visit(part, placeOf(place, key, part));
+            } else if (part.is_string() && !resolves(key, part)) {
+                _mistakes.push_back(fmt::format("{}: the library has no {} {}", place, key, part.dump()));
+            }
+        }
+    }
+
+    const std::vector<std::string>& mistakes() const { return _mistakes; }
+
+private:
+    bool resolves(const std::string& key, const std::string& name) const {
+        if (TEXTURE_KEYS.contains(key)) {
+            return name.empty() || (key == "upTexture" && name == "blank") || hasTexture(name);
+        }
+        if (PREFIX_KEYS.contains(key)) {
+            const auto first = _textures.lower_bound(name);
+            return first != _textures.end() && first->starts_with(name);
+        }
+        if (key == "particle") {
+            return _recipes.emitters().contains(name);
+        }
+        return key != "reference" || optional(_recipes.descriptor(), "references").contains(name);
+    }
+
+    bool hasTexture(const std::string& name) const {
+        const size_t slot = name.find("%s");
+        return std::ranges::all_of(LANGUAGES, [&](const std::string& language) {
+            return _textures.contains(slot == std::string::npos ? name : std::string(name).replace(slot, 2, language));
+        });
+    }
+
+    const Recipes& _recipes;
+    std::set<std::string> _textures;
+    std::vector<std::string> _mistakes;
+};
+
+}  // namespace
+
+void checkScenes(const Recipes& recipes, std::set<std::string> otherTextures) {
+    SceneChecker checker(recipes, std::move(otherTextures));
+    for (const char* section : {"scenes", "references"}) {
+        checker.visit(optional(recipes.descriptor(), section), section);
+    }
+    if (!checker.mistakes().empty()) {
+        throw ContentError(fmt::format("{}", fmt::join(checker.mistakes(), "\n  ")));
+    }
+}
+
+}  // namespace pellamor::pack

@@ -1,0 +1,100 @@
+#include "pack/sound/Mastering.h"
+
+#include "pack/sound/Synth.h"
+#include "pack/support/Json.h"
+
+namespace pellamor::pack {
+
+namespace {
+
+/// Loudness is the level of the loudest stretch of this length.
+constexpr double LOUDNESS_SECONDS = 0.2;
+constexpr double LOUDNESS_DECIBELS = -18;
+/// Room is left for the encoder's overshoot and for sounds that play together.
+constexpr double MAX_PEAK = 0.7;
+/// The tail is over once it stays this far below the peak.
+constexpr float SILENCE = 0.012F;
+constexpr double FADE_SECONDS = 0.08;
+
+float peakOf(const Frame& frame) {
+    return std::max(std::abs(frame.left), std::abs(frame.right));
+}
+
+float peakOf(const Audio& audio) {
+    float peak = 0;
+    for (const Frame& frame : audio) {
+        peak = std::max(peak, peakOf(frame));
+    }
+    return peak;
+}
+
+void amplify(Frame& frame, double gain) {
+    frame = {static_cast<float>(frame.left * gain), static_cast<float>(frame.right * gain)};
+}
+
+/// What rings on past the end is heard over the start, as it would be on a second pass.
+void foldIntoLoop(Audio& audio, size_t length) {
+    for (size_t index = length; index < audio.size(); ++index) {
+        audio[index % length].left += audio[index].left;
+        audio[index % length].right += audio[index].right;
+    }
+    audio.resize(length);
+}
+
+size_t audibleLength(const Audio& audio) {
+    const float floor = peakOf(audio) * SILENCE;
+    const auto isAudible = [floor](const Frame& frame) { return peakOf(frame) >= floor; };
+    return audio.rend() - std::find_if(audio.rbegin(), audio.rend(), isAudible);
+}
+
+void cut(Audio& audio, size_t length) {
+    audio.resize(length);
+    const size_t fade = std::min(framesIn(FADE_SECONDS), length / 3);
+    for (size_t index = 0; index < fade; ++index) {
+        amplify(audio[length - 1 - index], static_cast<double>(index) / static_cast<double>(fade));
+    }
+}
+
+void level(Audio& audio, double decibels) {
+    const size_t window = framesIn(LOUDNESS_SECONDS);
+    const auto power = [&](size_t index) {
+        return (std::pow(audio[index].left, 2) + std::pow(audio[index].right, 2)) / 2;
+    };
+    double energy = 0;
+    double loudest = 0;
+    for (size_t index = 0; index < audio.size(); ++index) {
+        energy += power(index) - (index < window ? 0 : power(index - window));
+        loudest = std::max(loudest, energy);
+    }
+    const double loudness = std::sqrt(loudest / static_cast<double>(window));
+    if (loudness < 1e-5) {
+        throw ContentError("the sound is silent: are its notes in the instrument's range?");
+    }
+    const double ceiling = MAX_PEAK / peakOf(audio);
+    const double standard = std::min(std::pow(10, LOUDNESS_DECIBELS / 20) / loudness, ceiling);
+    const double gain = std::min(standard * std::pow(10, decibels / 20), ceiling);
+    for (Frame& frame : audio) {
+        amplify(frame, gain);
+    }
+}
+
+}  // namespace
+
+Audio renderSound(const Json& recipe) {
+    allowKeys(recipe, {"tracks", "tempo", "bar", "swing", "transpose", "chords", "reverb", "loop", "seconds", "level"});
+    const Score score = Score::parse(recipe);
+    Audio audio = synthesize(score, recipe.value("reverb", 0.3));
+    const double seconds = recipe.value("seconds", score.seconds);
+    if (seconds * SAMPLE_RATE < 1) {
+        throw ContentError("the sound has no length");
+    }
+    if (recipe.value("loop", false)) {
+        foldIntoLoop(audio, framesIn(seconds));
+    } else {
+        cut(audio, recipe.contains("seconds") ? framesIn(seconds) : audibleLength(audio));
+    }
+    level(audio, recipe.value("level", 0.0));
+    return audio;
+}
+
+}  // namespace pellamor::pack
