@@ -7,6 +7,7 @@
 namespace pellamor {
 
 class Button;
+class LibraryLoader;
 class ModalMask;
 class Sprite;
 class TextField;
@@ -28,10 +29,13 @@ private:
     friend class Runtime;
     AlertDialog();
 
+    void addButton();
+    void slideIn();
     void dismiss();
     void onGone();
     void onResize();
 
+    Ref<LibraryLoader> _pictures;
     Ref<ModalMask> _mask;
     Ref<Sprite> _container;
     TextField* _message = nullptr;

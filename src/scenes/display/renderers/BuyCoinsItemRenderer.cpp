@@ -1,0 +1,43 @@
+#include "scenes/display/renderers/BuyCoinsItemRenderer.h"
+
+#include "core/utils/Utils.h"
+#include "platform/display/Image.h"
+#include "platform/text/TextField.h"
+#include "scenes/loaders/LibraryLoader.h"
+
+namespace pellamor {
+
+namespace {
+
+std::string priceText(std::string price) {
+    constexpr std::string_view NO_CENTS = ".00";
+    if (const auto at = price.find(NO_CENTS); at != std::string::npos) {
+        price.erase(at, NO_CENTS.size());
+    }
+    return "$" + price + " USD";
+}
+
+}  // namespace
+
+void BuyCoinsItemRenderer::initialize() {
+    setTappable(false);
+    _background = &child<Image>("background");
+    _offerBadge = &child("offers");
+    _mostPopular = &child("most_popular");
+    _bestValue = &child("best_value");
+    _amount = &child<TextField>("currentamount_text");
+    _price = &child<TextField>("price_text");
+    setSize(_background->bounds().size());
+}
+
+void BuyCoinsItemRenderer::commitData(const CoinOffer& entry) {
+    const bool isSpecial = entry.mostPopular || entry.bestOffer;
+    _background->setTexture(library()->getTexture(isSpecial ? "stripe_1" : "stripe_0"));
+    _offerBadge->setVisible(isSpecial);
+    _mostPopular->setVisible(entry.mostPopular);
+    _bestValue->setVisible(entry.bestOffer);
+    _amount->setText(Utils::groupIntegers(entry.currentAmount * 100.0));
+    _price->setText(priceText(entry.price));
+}
+
+}  // namespace pellamor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/display/renderers/BaseItemRenderer.h"
+#include "scenes/display/renderers/RowData.h"
+
+namespace pellamor {
+
+class TextField;
+
+/// A line of text.
+class LevelUpItemRenderer : public baselib::BaseItemRenderer<LevelUpEntry> {
+protected:
+    void initialize() override;
+    void commitData(const LevelUpEntry& entry) override;
+
+private:
+    TextField* _text = nullptr;
+};
+
+}  // namespace pellamor
