@@ -80,7 +80,7 @@ void AlertDialog::setMessage(const std::string& message, Callback callback) {
     _button->setEnabled(false);
     _message->setText(message);
     slideIn();
-    SoundManager::instance().playSound("popup_standard_snd", SoundManager::CHANNEL_SOUND);
+    playEffect("popup_standard_snd");
 }
 
 bool AlertDialog::isShowing() const {

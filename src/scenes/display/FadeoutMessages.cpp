@@ -50,14 +50,14 @@ FadeoutMessages::FadeoutMessages() : _fontStyle(goldenStyle()) {
     setTouchable(false);
 }
 
-void FadeoutMessages::pushMessage(const std::string& message, const std::vector<std::string>& arguments,
+void FadeoutMessages::pushMessage(const std::string& message, TextArguments arguments,
                                   std::optional<Rect> position, Color color, float size) {
     const Rect box = position.value_or(
         Rect{_screenCenter.x, _screenCenter.y, Stage::instance().stageSize().width, DEFAULT_BOX_HEIGHT});
 
     auto& field = add<TextField>(box.width, box.height, message, _fontName, size, color);
     baselib::LocalizationProvider::checkTextFieldForLocalization(field);
-    baselib::LocalizationProvider::setDynamicTextFieldLocalized(field, arguments);
+    baselib::LocalizationProvider::setDynamicTextFieldLocalized(field, std::move(arguments));
     field.setAutoScale(true);
     field.setTouchable(false);
     field.setTextFilters(_fontStyle);
@@ -67,7 +67,6 @@ void FadeoutMessages::pushMessage(const std::string& message, const std::vector<
 
     tween(field, FADE_SECONDS).delay(LIFE_SECONDS - FADE_SECONDS).alpha(0).ease(Ease::OutQuad);
     tween(field, LIFE_SECONDS).y(field.y() - RISE).ease(Ease::OutQuad).then([&field] {
-        baselib::LocalizationProvider::disposeTextField(field);
         field.removeFromParent();
         field.dispose();
     });

@@ -84,7 +84,7 @@ void HourlyBonus::castEffect() {
 }
 
 void HourlyBonus::showAmount() {
-    LocalizationProvider::setDynamicTextField(*_winLabel, {std::to_string(_amount)});
+    LocalizationProvider::setDynamicTextField(*_winLabel, {_amount});
     LocalizationProvider::localize();
     tween(*_winLabel, LABEL_FADE_SECONDS).alpha(1).ease(Ease::OutQuad);
 

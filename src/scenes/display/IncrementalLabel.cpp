@@ -1,8 +1,9 @@
 #include "scenes/display/IncrementalLabel.h"
 
-#include "scenes/loaders/Item.h"
+#include "scenes/loaders/ItemKeys.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace pellamor {
 
@@ -13,6 +14,27 @@ constexpr int MAX_DECIMALS = 20;
 }  // namespace
 
 IncrementalLabel::IncrementalLabel() : TextField(1, 1) {}
+
+Ref<IncrementalLabel> IncrementalLabel::fromItem(const Item& item) {
+    auto label = makeContainer<IncrementalLabel>(item);
+    applyTextKeys(item, *label);
+    item.apply("minSpeed", *label, &IncrementalLabel::setMinSpeed);
+    item.apply("maxSpeed", *label, &IncrementalLabel::setMaxSpeed);
+    item.apply("decimals", *label, &IncrementalLabel::setDecimals);
+    label->setPositiveColor(item.hexColor("positiveColor", label->positiveColor()));
+    label->setNegativeColor(item.hexColor("negativeColor", label->negativeColor()));
+    label->reset(item.get("value", 0.0));
+    return label;
+}
+
+Ref<IncrementalLabel> IncrementalLabel::fromJson(const Json& keys) {
+    // These are a scene item's keys, three of them under other names.
+    auto item = std::make_shared<Json>(keys);
+    (*item)["id"] = json::require(keys, "name");
+    (*item)["hAlign"] = json::at(keys, "halign");
+    (*item)["vAlign"] = json::at(keys, "valign");
+    return fromItem(Item(std::move(item), SceneParser()));
+}
 
 void IncrementalLabel::setValue(double value) {
     _value = value;

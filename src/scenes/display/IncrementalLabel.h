@@ -6,13 +6,17 @@
 
 namespace pellamor {
 
+class Item;
+
 /// A number that counts towards each new value, a step a frame: fast while far off, slowly when near. It only counts
 /// while it is on the stage, and on arrival dispatches `Event::COMPLETE` carrying the value as a `double`.
 class IncrementalLabel : public TextField {
 public:
     IncrementalLabel();
+    /// The label of a scene's item.
+    static Ref<IncrementalLabel> fromItem(const Item& item);
     /// A label outside any scene, from "name", "width", "height", "text" and further optional keys.
-    static Ref<IncrementalLabel> fromJson(const nlohmann::json& json);
+    static Ref<IncrementalLabel> fromJson(const nlohmann::json& keys);
 
     /// The target, which the shown number may not have reached yet.
     double value() const { return _value; }

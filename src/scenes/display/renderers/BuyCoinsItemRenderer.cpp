@@ -10,10 +10,7 @@ namespace pellamor {
 namespace {
 
 std::string priceText(std::string price) {
-    constexpr std::string_view NO_CENTS = ".00";
-    if (const auto at = price.find(NO_CENTS); at != std::string::npos) {
-        price.erase(at, NO_CENTS.size());
-    }
+    replaceFirst(price, ".00", "");
     return "$" + price + " USD";
 }
 
@@ -30,13 +27,13 @@ void BuyCoinsItemRenderer::initialize() {
     setSize(_background->bounds().size());
 }
 
-void BuyCoinsItemRenderer::commitData(const CoinOffer& entry) {
+void BuyCoinsItemRenderer::commitData(const CoinPack& entry) {
     const bool isSpecial = entry.mostPopular || entry.bestOffer;
     _background->setTexture(library()->getTexture(isSpecial ? "stripe_1" : "stripe_0"));
     _offerBadge->setVisible(isSpecial);
     _mostPopular->setVisible(entry.mostPopular);
     _bestValue->setVisible(entry.bestOffer);
-    _amount->setText(Utils::groupIntegers(entry.currentAmount * 100.0));
+    _amount->setText(formatCoins(entry.currentAmount));
     _price->setText(priceText(entry.price));
 }
 

@@ -10,10 +10,10 @@ class Image;
 class TextField;
 
 /// A pack of the coin store. Only its buy button takes taps; that `Event::TRIGGERED` bubbles up to the list.
-class BuyCoinsItemRenderer : public ListRowOf<CoinOffer>, public LibraryUser {
+class BuyCoinsItemRenderer : public ListRowOf<CoinPack>, public LibraryUser {
 protected:
     void initialize() override;
-    void commitData(const CoinOffer& entry) override;
+    void commitData(const CoinPack& entry) override;
 
 private:
     Image* _background = nullptr;

@@ -21,9 +21,9 @@ void CollectGiftItemRenderer::initialize() {
     setSize(childAt(0).bounds().size());
 }
 
-void CollectGiftItemRenderer::commitData(const GiftEntry& entry) {
-    _picture->setSource(entry.senderPictureUrl);
-    _senderName->setText(Utils::abbreviateName(entry.senderName));
+void CollectGiftItemRenderer::commitData(const GiftRequest& entry) {
+    _picture->setSource(entry.fromUrl);
+    _senderName->setText(Utils::abbreviateName(entry.fromName));
     _giftName->setText(entry.message);
 }
 

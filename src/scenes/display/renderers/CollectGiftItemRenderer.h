@@ -10,10 +10,10 @@ class ImageLoader;
 class TextField;
 
 /// A received gift. Only its collect button takes taps; that `Event::TRIGGERED` bubbles up to the list.
-class CollectGiftItemRenderer : public ListRowOf<GiftEntry>, public LibraryUser {
+class CollectGiftItemRenderer : public ListRowOf<GiftRequest>, public LibraryUser {
 protected:
     void initialize() override;
-    void commitData(const GiftEntry& entry) override;
+    void commitData(const GiftRequest& entry) override;
 
 private:
     ImageLoader* _picture = nullptr;

@@ -16,7 +16,7 @@ void FriendRow::initialize() {
     setSize(_normalBox->bounds().size());
 }
 
-void FriendRow::commitData(const FriendEntry& entry) {
+void FriendRow::commitData(const Friend& entry) {
     _normalBox->setVisible(!isSelected());
     _selectedBox->setVisible(isSelected());
     // Also when it is empty: a reused row must not keep the face of the friend it showed before.

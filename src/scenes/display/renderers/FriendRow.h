@@ -10,14 +10,14 @@ class ImageLoader;
 class TextField;
 
 /// What the rows of the two friend lists share: a picture, a short name and a box that shows the selection.
-class FriendRow : public ListRowOf<FriendEntry>, public LibraryUser {
+class FriendRow : public ListRowOf<Friend>, public LibraryUser {
 protected:
     explicit FriendRow(float pictureSide) : _pictureSide(pictureSide) {}
 
     ImageLoader& picture() const { return *_picture; }
 
     void initialize() override;
-    void commitData(const FriendEntry& entry) override;
+    void commitData(const Friend& entry) override;
 
 private:
     float _pictureSide;

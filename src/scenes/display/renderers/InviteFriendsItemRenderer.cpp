@@ -18,7 +18,7 @@ void InviteFriendsItemRenderer::initialize() {
     _selectedMarker->setVisible(false);
 }
 
-void InviteFriendsItemRenderer::commitData(const FriendEntry& entry) {
+void InviteFriendsItemRenderer::commitData(const Friend& entry) {
     FriendRow::commitData(entry);
     _marker->setVisible(!isSelected());
     _selectedMarker->setVisible(isSelected());

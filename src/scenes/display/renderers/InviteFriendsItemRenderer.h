@@ -11,7 +11,7 @@ public:
 
 protected:
     void initialize() override;
-    void commitData(const FriendEntry& entry) override;
+    void commitData(const Friend& entry) override;
 
 private:
     DisplayObject* _marker = nullptr;

@@ -1,6 +1,6 @@
 #include "scenes/display/renderers/LeaderboardItemRenderer.h"
 
-#include "core/baselib/Utils.h"
+#include "core/utils/Utils.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
@@ -13,25 +13,36 @@ namespace {
 constexpr std::size_t NAME_LENGTH = 14;
 constexpr Size ICON_SIZE{34, 31};
 
-std::string initialOf(std::string_view word) {
-    return std::string(firstCharacter(word)) + ".";
+/// The length of a UTF-8 text in UTF-16 code units.
+std::size_t lengthOf(std::string_view text) {
+    std::size_t units = 0;
+    for (const unsigned char byte : text) {
+        const bool startsCharacter = (byte & 0xc0) != 0x80;
+        const bool startsSurrogatePair = byte >= 0xf0;
+        units += (startsCharacter ? 1 : 0) + (startsSurrogatePair ? 1 : 0);
+    }
+    return units;
 }
 
 }  // namespace
 
 std::string LeaderboardItemRenderer::shortName(const std::string& name) {
-    const std::vector<std::string> words = split(name, ' ');
-    if (utf16Length(name) <= NAME_LENGTH || words.size() == 1) {
+    const std::size_t lastSpace = name.rfind(' ');
+    if (lengthOf(name) <= NAME_LENGTH || lastSpace == std::string::npos) {
         return name;
     }
 
-    std::string head = words.front();
-    std::string tail = " " + words.back();
-    if (utf16Length(head + tail) > NAME_LENGTH) {
-        tail = " " + initialOf(words.back());
+    // Every word but the first is taken with the space before it, which abbreviates to " X.".
+    std::size_t space = name.find(' ');
+    std::string head = name.substr(0, space);
+    std::string tail = name.substr(lastSpace);
+    if (lengthOf(head + tail) > NAME_LENGTH) {
+        tail = Utils::abbreviateName(tail);
     }
-    for (std::size_t middle = 1; middle + 1 < words.size() && utf16Length(head + tail) < NAME_LENGTH; ++middle) {
-        head += " " + initialOf(words[middle]);
+    while (space != lastSpace && lengthOf(head + tail) < NAME_LENGTH) {
+        const std::size_t nextSpace = name.find(' ', space + 1);
+        head += Utils::abbreviateName(name.substr(space, nextSpace - space));
+        space = nextSpace;
     }
     return head + tail;
 }
@@ -49,7 +60,7 @@ void LeaderboardItemRenderer::commitData(const LeaderboardEntry& entry) {
     _background->setTexture(library()->getTexture(isSelected() ? "line-green" : "line-purple"));
     _rank->setText(entry.position);
     _playerName->setText(shortName(entry.username));
-    _coins->setText(baselib::Utils::groupIntegers(static_cast<double>(entry.coinsCollected) * 100));
+    _coins->setText(formatCoins(entry.coinsCollected));
     std::visit([this](const auto& source) { _icon->setSource(source); }, entry.picture);
 }
 

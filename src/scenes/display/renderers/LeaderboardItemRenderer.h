@@ -1,14 +1,23 @@
 #pragma once
 
+#include "platform/render/Texture.h"
 #include "scenes/display/renderers/BaseItemRenderer.h"
 #include "scenes/display/renderers/LibraryUser.h"
-#include "scenes/display/renderers/RowData.h"
+
+#include <variant>
 
 namespace pellamor {
 
 class Image;
 class ImageLoader;
 class TextField;
+
+struct LeaderboardEntry {
+    std::string position;
+    std::string username;
+    std::int64_t coinsCollected = 0;
+    std::variant<std::string, Texture> picture;  ///< an address, or the picture itself
+};
 
 /// A place on the leaderboard. The selected row, the player's own, is green.
 class LeaderboardItemRenderer : public baselib::BaseItemRenderer<LeaderboardEntry>, public LibraryUser {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "scenes/display/renderers/BaseItemRenderer.h"
-#include "scenes/display/renderers/RowData.h"
 
 namespace pellamor {
 
 class TextField;
+
+struct LevelUpEntry {
+    std::string text;
+};
 
 /// A line of text.
 class LevelUpItemRenderer : public baselib::BaseItemRenderer<LevelUpEntry> {

@@ -12,7 +12,7 @@ constexpr float PICTURE_SIDE = 34;
 
 TavorinInviteFriendsRenderer::TavorinInviteFriendsRenderer() : FriendRow(PICTURE_SIDE) {}
 
-void TavorinInviteFriendsRenderer::commitData(const FriendEntry& entry) {
+void TavorinInviteFriendsRenderer::commitData(const Friend& entry) {
     FriendRow::commitData(entry);
     picture().setVisible(!entry.pictureUrl.empty());
 }

@@ -10,7 +10,7 @@ public:
     TavorinInviteFriendsRenderer();
 
 protected:
-    void commitData(const FriendEntry& entry) override;
+    void commitData(const Friend& entry) override;
 };
 
 }  // namespace pellamor

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/controls/ListRow.h"
-#include "scenes/display/renderers/RowData.h"
+#include "platform/render/Texture.h"
 
 namespace pellamor {
 
 class Image;
+
+struct UnlockedGameEntry {
+    Texture texture;
+};
 
 /// A game's icon, framed while it is selected.
 class UnlockedGameItemRenderer : public ListRowOf<UnlockedGameEntry> {
