@@ -50,8 +50,8 @@ FadeoutMessages::FadeoutMessages() : _fontStyle(goldenStyle()) {
     setTouchable(false);
 }
 
-void FadeoutMessages::pushMessage(const std::string& message, TextArguments arguments,
-                                  std::optional<Rect> position, Color color, float size) {
+void FadeoutMessages::pushMessage(const std::string& message, TextArguments arguments, std::optional<Rect> position,
+                                  Color color, float size) {
     const Rect box = position.value_or(
         Rect{_screenCenter.x, _screenCenter.y, Stage::instance().stageSize().width, DEFAULT_BOX_HEIGHT});
 

@@ -15,8 +15,8 @@ public:
 
     /// Shows a plain text, or a reference into the in-house table with its arguments. The position's x and y are the
     /// centre of the message's box; without one, the box is as wide as the stage and stands at `screenCenter`.
-    void pushMessage(const std::string& message, TextArguments arguments = {},
-                     std::optional<Rect> position = {}, Color color = WHITE, float size = DEFAULT_FONT_SIZE);
+    void pushMessage(const std::string& message, TextArguments arguments = {}, std::optional<Rect> position = {},
+                     Color color = WHITE, float size = DEFAULT_FONT_SIZE);
     /// Shows one of the phrases of praise.
     void pushPositiveMessage(std::optional<Rect> position = {}, Color color = WHITE, float size = DEFAULT_FONT_SIZE);
 

@@ -84,9 +84,9 @@ void GameButton::onButtonTouch(const TouchEvent& event) {
 
 void GameButton::onSpriteTouch(const TouchEvent& event) {
     const TouchPhase phase = event.phase();
-    const bool isOver = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled ||
-                        (phase == TouchPhase::Moved && _pressed &&
-                         hasStrayed(event.touch().position, _button->globalBounds()));
+    const bool isOver =
+        phase == TouchPhase::Ended || phase == TouchPhase::Cancelled ||
+        (phase == TouchPhase::Moved && _pressed && hasStrayed(event.touch().position, _button->globalBounds()));
     if (!_enabled || _animating || isOver) {
         resetHold();
     } else if (phase == TouchPhase::Began && !_pressed) {

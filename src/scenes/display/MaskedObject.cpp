@@ -45,7 +45,8 @@ Rect holeAround(const DisplayObject& element) {
 
 }  // namespace
 
-MaskedObject::MaskedObject(float width, float height, Color color) : _dimmer(make<Dimmer>(Size{width, height}, color)) {}
+MaskedObject::MaskedObject(float width, float height, Color color)
+    : _dimmer(make<Dimmer>(Size{width, height}, color)) {}
 
 void MaskedObject::focusElements() {
     addChild(_dimmer);

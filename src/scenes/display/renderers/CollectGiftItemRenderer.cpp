@@ -21,7 +21,7 @@ void CollectGiftItemRenderer::initialize() {
     setSize(childAt(0).bounds().size());
 }
 
-void CollectGiftItemRenderer::commitData(const GiftRequest& entry) {
+void CollectGiftItemRenderer::commitData(const AppRequest& entry) {
     _picture->setSource(entry.fromUrl);
     _senderName->setText(Utils::abbreviateName(entry.fromName));
     _giftName->setText(entry.message);

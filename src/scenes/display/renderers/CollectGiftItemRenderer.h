@@ -2,7 +2,7 @@
 
 #include "platform/controls/ListRow.h"
 #include "scenes/display/renderers/LibraryUser.h"
-#include "scenes/display/renderers/RowData.h"
+#include "scenes/display/renderers/RowRecords.h"
 
 namespace pellamor {
 
@@ -10,10 +10,10 @@ class ImageLoader;
 class TextField;
 
 /// A received gift. Only its collect button takes taps; that `Event::TRIGGERED` bubbles up to the list.
-class CollectGiftItemRenderer : public ListRowOf<GiftRequest>, public LibraryUser {
+class CollectGiftItemRenderer : public ListRowOf<AppRequest>, public LibraryUser {
 protected:
     void initialize() override;
-    void commitData(const GiftRequest& entry) override;
+    void commitData(const AppRequest& entry) override;
 
 private:
     ImageLoader* _picture = nullptr;

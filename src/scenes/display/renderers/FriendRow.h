@@ -2,7 +2,7 @@
 
 #include "platform/controls/ListRow.h"
 #include "scenes/display/renderers/LibraryUser.h"
-#include "scenes/display/renderers/RowData.h"
+#include "scenes/display/renderers/RowRecords.h"
 
 namespace pellamor {
 

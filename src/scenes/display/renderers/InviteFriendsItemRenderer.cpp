@@ -1,6 +1,5 @@
 #include "scenes/display/renderers/InviteFriendsItemRenderer.h"
 
-
 namespace pellamor {
 
 namespace {

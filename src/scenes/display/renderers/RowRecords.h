@@ -14,7 +14,7 @@ struct CoinPack {
 };
 
 /// A request that the player has received, as a `CollectGiftItemRenderer` shows it.
-struct GiftRequest {
+struct AppRequest {
     /// What is given; a plain request has none.
     struct Object {
         std::string type;
