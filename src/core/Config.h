@@ -33,9 +33,9 @@ struct Config {
     int screenMinimumHeight = 711;
     int screenMaximumHeight = 900;
 
-    /// The stores' keys: settings of a deployment, empty unless it supplies them.
-    std::string appleSharedSecret;
-    std::string googlePlayBillingKey;
+    /// The stores' keys. They are a deployment's own, so they come from its environment and are empty without it.
+    std::string appleSharedSecret;     ///< APPLE_SHARED_SECRET
+    std::string googlePlayBillingKey;  ///< GOOGLE_PLAY_INAPP_BILLING_KEY
 };
 
 const Config& config();
