@@ -23,7 +23,8 @@ void registerAppFonts() {
                   "BerlinDemiBold", "University"});
     registerFace("opentype/league-spartan/LeagueSpartan-Bold.otf", {"LeagueSpartanBold", "DiogenesFont", "EgyptFont"});
     registerFace("opentype/lobstertwo/LobsterTwo-BoldItalic.otf", {"HeaderFont", "CaribbeanFont", "CHANTICL"});
-    registerFace("opentype/lobstertwo/LobsterTwo-Bold.otf", {"PorkysFont", "HauntingAttraction", "IrishBold", "BreeSerif"});
+    registerFace("opentype/lobstertwo/LobsterTwo-Bold.otf",
+                 {"PorkysFont", "HauntingAttraction", "IrishBold", "BreeSerif"});
     registerFace("opentype/bebas-neue/BebasNeue-Bold.otf",
                  {"AmericanPurposeFont", "AmericanPurpose", "Bebas", "MyriadProBoldCondensedFont", "AngelaNarrow"});
     registerFace("truetype/quicksand/Quicksand-Bold.ttf",

@@ -27,8 +27,9 @@ AppLog::AppLog()
       _debug(fileTarget("debug", DEBUG_MEGABYTES)) {}
 
 void AppLog::logApplicationEvents() {
-    for (const EventType type : {Application::EXITING, Application::DEACTIVATE, Application::ACTIVATE, Application::INVOKE,
-                                 Application::NETWORK_CHANGE, Application::USER_IDLE, Application::USER_PRESENT}) {
+    for (const EventType type :
+         {Application::EXITING, Application::DEACTIVATE, Application::ACTIVATE, Application::INVOKE,
+          Application::NETWORK_CHANGE, Application::USER_IDLE, Application::USER_PRESENT}) {
         // Only the type: an invocation carries the launch arguments, which may hold a login.
         Application::instance().on(type, this, [type] { LOG.debug(R"(Application {{"type":"{0}"}})", type); });
     }

@@ -49,7 +49,8 @@ void FileTarget::close() {
 bool FileTarget::needsNewFile(std::int64_t now) const {
     std::error_code gone;
     const auto bytes = static_cast<double>(std::filesystem::file_size(_file, gone));
-    return !_stream.is_open() || gone || bytes > _maxSingleLogMBSize * MEGABYTE || now - _fileStartedAt > ROLLING_AGE_MILLIS;
+    return !_stream.is_open() || gone || bytes > _maxSingleLogMBSize * MEGABYTE ||
+           now - _fileStartedAt > ROLLING_AGE_MILLIS;
 }
 
 void FileTarget::startFile(std::int64_t now) {

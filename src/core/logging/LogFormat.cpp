@@ -79,7 +79,8 @@ std::string logHeader(std::int64_t epochMillis, std::int64_t uptimeMillis, const
     header += fmt::format("#Uptime: {} seconds \n", static_cast<double>(uptimeMillis) / 1000);
     header += fmt::format("#PrivateMemory: {}\n", Application::privateMemory());
     header += "#Fields: time x-method x-name x-comment\n";
-    header += fmt::format("\tPlayer Version: {} - {}{}\n", device.version, playerTypeName(device.playerType), DEBUG_MARK);
+    header +=
+        fmt::format("\tPlayer Version: {} - {}{}\n", device.version, playerTypeName(device.playerType), DEBUG_MARK);
     header += fmt::format("\t{} CPU architecture on OS: {}\n", device.processor, device.operatingSystem);
     if (window) {
         header += mainFileLines() + screenLines(*window, device);

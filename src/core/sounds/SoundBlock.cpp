@@ -17,7 +17,8 @@ SoundBlock::Asset readAsset(const Json& asset) {
 SoundBlock SoundBlock::read(const Json& block) {
     SoundBlock sounds;
     for (const auto& [name, category] : json::members(block)) {
-        sounds.categories.push_back({name, json::get(category, "volume", 1.0F), json::list(category, "assets", readAsset)});
+        sounds.categories.push_back(
+            {name, json::get(category, "volume", 1.0F), json::list(category, "assets", readAsset)});
     }
     return sounds;
 }

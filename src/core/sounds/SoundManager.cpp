@@ -31,12 +31,13 @@ void SoundManager::loadSounds(const std::string& pathToGame, const SoundBlock& s
 }
 
 void SoundManager::setSoundsFromObject(const SoundObject& object, const SoundBlock& sounds) {
-    registerSounds(sounds, [&](Sound& sound, const std::string& category, const SoundBlock::Asset& asset, float volume) {
-        if (!object.contains(category) || !object.at(category).contains(asset.id)) {
-            throw AssetError(asset.id, "there is no such sound");
-        }
-        sound.setSound(object.at(category).at(asset.id), volume, asset.loop);
-    });
+    registerSounds(sounds,
+                   [&](Sound& sound, const std::string& category, const SoundBlock::Asset& asset, float volume) {
+                       if (!object.contains(category) || !object.at(category).contains(asset.id)) {
+                           throw AssetError(asset.id, "there is no such sound");
+                       }
+                       sound.setSound(object.at(category).at(asset.id), volume, asset.loop);
+                   });
 }
 
 void SoundManager::registerSounds(const SoundBlock& sounds, const Loader& load) {

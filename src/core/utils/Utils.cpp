@@ -51,7 +51,8 @@ std::string Utils::groupIntegers(double cents) {
 
 std::string Utils::centsToMoney(double cents, bool useCurrencySymbol) {
     const std::string symbol = useCurrencySymbol ? fmt::format("{} ", CURRENCY_SYMBOL) : "";
-    return fmt::format("{}{}{}{:0>2}", symbol, groupIntegers(cents), CENTS_SEPARATOR, numberText(std::fmod(cents, 100)));
+    return fmt::format("{}{}{}{:0>2}", symbol, groupIntegers(cents), CENTS_SEPARATOR,
+                       numberText(std::fmod(cents, 100)));
 }
 
 std::string Utils::centsToCredits(double cents) {
@@ -132,7 +133,8 @@ void replaceFirst(std::string& text, std::string_view marker, std::string_view r
 }
 
 void replaceAll(std::string& text, std::string_view marker, std::string_view replacement) {
-    for (auto found = text.find(marker); found != std::string::npos; found = text.find(marker, found + replacement.size())) {
+    for (auto found = text.find(marker); found != std::string::npos;
+         found = text.find(marker, found + replacement.size())) {
         text.replace(found, marker.size(), replacement);
     }
 }
