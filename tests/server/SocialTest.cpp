@@ -105,6 +105,21 @@ TEST_F(Social, TheLeaderboardPlacesThePlayerAmongTheFriends) {
     EXPECT_EQ(unpackMessage(packed), R"({"ranking":[{"rank":3}]})");
 }
 
+TEST_F(Social, EverySamplePersonHasAPictureInTheShippedContent) {
+    options.contentFolders = {defaultContentFolder()};
+    restart();
+
+    Json people = graph("GET", "me/invitable_friends").json()["data"];
+    const Json friends = graph("GET", "me/friends").json()["data"];
+    people.insert(people.end(), friends.begin(), friends.end());
+    people.push_back(graph("GET", "me").json());
+
+    for (const Json& person : people) {
+        const std::string url = person["picture"]["data"]["url"];
+        EXPECT_EQ(device.get(url.substr(server->url().size())).status, 200) << url;
+    }
+}
+
 TEST(Packing, ReadsWhatAnotherEncoderPacked) {
     EXPECT_EQ(unpackMessage("eJyLjgUAARUAuQ=="), "[]");
 }
