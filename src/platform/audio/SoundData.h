@@ -7,11 +7,10 @@
 
 namespace pellamor {
 
-/// A sound that can be played; a cheap value. A default-made one is "none" and tests false.
+/// A sound that can be played; a cheap value, kept compressed and decoded as it plays.
+/// A default-made one is "none" and tests false.
 class SoundData {
 public:
-    struct Samples;
-
     SoundData() = default;
 
     /// From an Ogg Vorbis or WAV file. Both throw an `AssetError` that names the asset.
@@ -20,15 +19,16 @@ public:
     static SoundData silence(double seconds);
 
     /// In seconds.
-    double duration() const;
-    const std::shared_ptr<const Samples>& samples() const { return _samples; }
+    double duration() const { return _duration; }
+    /// Null for silence.
+    const std::shared_ptr<const std::string>& file() const { return _file; }
 
-    explicit operator bool() const { return _samples != nullptr; }
+    explicit operator bool() const { return _exists; }
 
 private:
-    explicit SoundData(std::shared_ptr<const Samples> samples) : _samples(std::move(samples)) {}
-
-    std::shared_ptr<const Samples> _samples;
+    std::shared_ptr<const std::string> _file;
+    double _duration = 0;
+    bool _exists = false;
 };
 
 }  // namespace pellamor

@@ -79,6 +79,7 @@ void HttpClient::Transfer::configure() {
     set(CURLOPT_FORBID_REUSE, 1L);
     if (_request.useCookies) {
         set(CURLOPT_SHARE, _session.cookies);
+        set(CURLOPT_COOKIEFILE, "");  // switches the cookie engine on
     }
     if (!_request.useCache) {
         _headers = curl_slist_append(_headers, "Cache-Control: no-cache");
