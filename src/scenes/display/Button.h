@@ -50,6 +50,7 @@ public:
     void setHeight(float height) override;
 
 private:
+    void fitTextBounds();
     void show(const Texture& texture);
     void showPressed() override;
     void showAtRest() override;

@@ -18,6 +18,8 @@ public:
     explicit operator bool() const;
     bool has(std::string_view key) const { return json::has(holderOf(key), key); }
     std::string id() const { return text("id"); }
+    /// In lower case.
+    std::string type(std::string_view fallback = "sprite") const;
 
     std::string text(std::string_view key, std::string fallback = {}) const { return get(key, std::move(fallback)); }
     float number(std::string_view key, float fallback = 0) const { return get(key, fallback); }
@@ -74,6 +76,9 @@ public:
     /// The descriptor's reference of that name; throws when there is none.
     Item reference(std::string_view name) const;
 
+    /// This item with the keys of the reference that it names laid over its own. Building does this by itself.
+    Item withReference() const;
+
     /// Builds this item; see `SceneParser::parseItem`.
     Ref<DisplayObject> build(std::string_view defaultType = "sprite") const {
         return _parser.build(*this, defaultType);
@@ -89,7 +94,8 @@ private:
 
     /// The object whose value for the key holds: the reference, if it has the key.
     const Json& holderOf(std::string_view key) const;
-    Item nested(const Json& keys) const;
+    /// An item for a part of the key's value.
+    Item nested(std::string_view key, const Json& part) const;
 
     std::shared_ptr<const Json> _keys;
     std::shared_ptr<const Json> _merged;

@@ -26,7 +26,7 @@ public:
     ItemTypes();
     static ItemTypes& instance();
 
-    /// Type names are compared in lower case. A later builder replaces an earlier one.
+    /// Type names are in lower case. A later builder replaces an earlier one.
     void add(std::string_view type, Builder builder);
 
     /// The container keys, then `init()`.

@@ -117,9 +117,11 @@ private:
     friend class SceneParser;
 
     [[noreturn]] void throwMissingScene(std::string_view name) const;
+    void readDescriptorAndRules(const Package& package);
     void readAtlases(const Package& package);
     void readFonts(const Package& package);
     void readParticles(const Package& package);
+    void readSounds(const Package& package);
     /// Notes an object that has to be disposed with us.
     void adopt(const Ref<DisplayObject>& built);
     void release();

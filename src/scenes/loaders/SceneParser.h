@@ -44,7 +44,7 @@ public:
 private:
     friend class Item;
 
-    Ref<DisplayObject> build(Item item, std::string_view defaultType) const;
+    Ref<DisplayObject> build(const Item& source, std::string_view defaultType) const;
 
     std::shared_ptr<const Json> _descriptor;
     LibraryLoader* _library = nullptr;

@@ -38,9 +38,10 @@ private:
     void onCacheRead(std::optional<std::string> bytes);
     void onDownloaded(HttpResponse response);
     void reportProgress(std::int64_t loaded, std::int64_t total);
-    /// False, with the reason in the log, when the package is of no use.
-    bool open(std::string bytes);
-    void finish(bool built);
+    /// Builds the library, and caches a package that has proved sound. Answers what was wrong with it, if anything.
+    std::optional<std::string> open(std::string bytes);
+    void finish(const std::optional<std::string>& problem);
+    void fail();
 
     std::string _fileName;
     std::optional<std::string> _class;
