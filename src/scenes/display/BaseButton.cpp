@@ -144,7 +144,7 @@ void BaseButton::trigger() {
     resetContents();
     bubble(Event::TRIGGERED);
     if (!_sound.empty()) {
-        SoundManager::instance().playSound(_sound, SoundManager::CHANNEL_SOUND);
+        playEffect(_sound);
     }
 }
 

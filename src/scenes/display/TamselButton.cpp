@@ -32,7 +32,7 @@ void TamselButton::setText(std::string text) {
 }
 
 void TamselButton::playClickSound() {
-    SoundManager::instance().playSound(_clickSound, SoundManager::CHANNEL_SOUND);
+    playEffect(_clickSound);
 }
 
 void TamselButton::playHoverSound(const TouchEvent& event) {
@@ -40,7 +40,7 @@ void TamselButton::playHoverSound(const TouchEvent& event) {
         return;
     }
     if (currentState() == ButtonState::Hover) {
-        SoundManager::instance().playSound(_hoverSound, SoundManager::CHANNEL_SOUND);
+        playEffect(_hoverSound);
     }
     _previousState = currentState();
 }

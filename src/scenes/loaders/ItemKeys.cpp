@@ -139,9 +139,10 @@ HAlign readHAlign(const Item& item, std::string_view key, HAlign fallback) {
 }
 
 VAlign readVAlign(const Item& item, std::string_view key, VAlign fallback) {
-    return pick(item.text(key),
-                {{"top", VAlign::Top}, {"center", VAlign::Center}, {"middle", VAlign::Center}, {"bottom", VAlign::Bottom}},
-                fallback);
+    return pick(
+        item.text(key),
+        {{"top", VAlign::Top}, {"center", VAlign::Center}, {"middle", VAlign::Center}, {"bottom", VAlign::Bottom}},
+        fallback);
 }
 
 }  // namespace pellamor

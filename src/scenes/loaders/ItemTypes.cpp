@@ -1,6 +1,7 @@
 #include "scenes/loaders/ItemTypes.h"
 
 #include "platform/Runtime.h"
+#include "scenes/display/WidgetItemTypes.h"
 #include "scenes/loaders/builders/Builders.h"
 
 namespace pellamor {
@@ -23,6 +24,7 @@ ItemTypes::ItemTypes() {
     registerDisplayBuilders(*this);
     registerButtonBuilders(*this);
     registerListBuilder(*this);
+    registerWidgetItemTypes(*this);
 }
 
 ItemTypes& ItemTypes::instance() {

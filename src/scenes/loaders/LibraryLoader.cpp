@@ -95,9 +95,7 @@ void LibraryLoader::build(const Package& package) {
         readDescriptorAndRules(package);
         readAtlases(package);
         readFonts(package);
-        if (const Json* styles = json::find(*_gameDescriptor, "styles")) {
-            TTFStyles::processStylesFromJson(*styles);
-        }
+        TTFStyles::processStylesFromJson(json::at(*_gameDescriptor, "styles"));
         readParticles(package);
         readSounds(package);
         _scenes = _sceneParser.createScene(_gameDescriptor, *this);
@@ -149,15 +147,14 @@ void LibraryLoader::readFonts(const Package& package) {
 void LibraryLoader::readParticles(const Package& package) {
     for (const std::string& name : namesIn(*_gameDescriptor, "particles", "name")) {
         const std::string asset = name + "_PEX";
-        _particles[name] = {name, EmitterConfig::parse(asset, package.read(asset)), readBitmap(package, name, MIPMAPPED)};
+        _particles[name] = {name, EmitterConfig::parse(asset, package.read(asset)),
+                            readBitmap(package, name, MIPMAPPED)};
     }
 }
 
 void LibraryLoader::readSounds(const Package& package) {
-    if (const Json* sounds = json::find(*_gameDescriptor, "sounds")) {
-        _hasSounds = true;
-        SoundManager::instance().setSounds(package, *sounds);
-    }
+    _sounds = SoundBlock::read(json::at(*_gameDescriptor, "sounds"));
+    SoundManager::instance().setSounds(package, _sounds);
 }
 
 Texture LibraryLoader::getTexture(std::string_view name) const {
@@ -239,10 +236,10 @@ void LibraryLoader::release() {
     const auto built = std::exchange(_built, {});
     for (const auto& entry : built | std::views::reverse) {
         if (const Ref<DisplayObject> object = entry.lock()) {
-            object->dispose();
+            runLogged("a disposal", [&] { object->dispose(); });
         }
     }
-    _scenes.clear();
+    _disposedScenes.merge(std::exchange(_scenes, {}));
     _atlases.clear();
     _particles.clear();
     for (const std::string& name : std::exchange(_fonts, {})) {
@@ -250,8 +247,8 @@ void LibraryLoader::release() {
             fonts->unregisterBitmapFont(name);
         }
     }
-    if (auto* sounds = std::exchange(_hasSounds, false) ? remaining<SoundManager>() : nullptr) {
-        sounds->disposeSounds(json::at(*_gameDescriptor, "sounds"));
+    if (auto* sounds = remaining<SoundManager>()) {
+        sounds->disposeSounds(std::exchange(_sounds, {}));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sounds/SoundBlock.h"
 #include "platform/display/EmitterConfig.h"
 #include "platform/render/TextureAtlas.h"
 #include "scenes/loaders/Item.h"
@@ -55,6 +56,7 @@ public:
     void build(const Package& package);
     /// Builds the scenes of a descriptor's text over the atlases that were set by hand.
     void buildScenes(std::string_view descriptor);
+    const SceneParser& sceneParser() const { return _sceneParser; }
 
     /// From our atlases, else the global ones. A missing texture is none, and is logged as an error.
     Texture getTexture(std::string_view name) const;
@@ -133,10 +135,11 @@ private:
     std::vector<TextureAtlas> _atlases;
     std::vector<std::string> _fonts;
     Particles _particles;
+    SoundBlock _sounds;
     Scenes _scenes;
+    Scenes _disposedScenes;  // in memory for as long as we are, so that a late call on one is harmless
     std::vector<std::weak_ptr<DisplayObject>> _built;
     SceneParser _sceneParser;
-    bool _hasSounds = false;
     bool _isLoaded = false;
 };
 

@@ -1,6 +1,5 @@
 #include "scenes/loaders/ZKBLibraryLoader.h"
 
-#include "core/AppState.h"
 #include "core/Config.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/Url.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr Logger LOG{"ZKBLibraryLoader"};
 
 std::string downloadUrl(const std::string& fileName) {
-    return (isIOS() ? config().assetsUrlIos : config().assetsUrlAndroid) + percentEncode(fileName);
+    return config().assetsUrl() + percentEncode(fileName);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ constexpr double MAX_SHOWN_SECONDS = 0.2;
 
 void flash(DisplayObject& object) {
     object.setVisible(true);
-    object.delay(decorRandom().between(MIN_SHOWN_SECONDS, MAX_SHOWN_SECONDS), [&object] { BlinkEffect::apply(object); });
+    object.delay(decorRandom().between(MIN_SHOWN_SECONDS, MAX_SHOWN_SECONDS),
+                 [&object] { BlinkEffect::apply(object); });
 }
 
 }  // namespace

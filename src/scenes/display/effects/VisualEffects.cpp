@@ -20,8 +20,9 @@ Texture makeNoiseMap(Size size) {
     constexpr auto MAX_SIDE = static_cast<float>(Bitmap::MAX_SIDE);
     const float scale = std::min({Stage::instance().contentScale(), MAX_SIDE / size.width, MAX_SIDE / 2 / size.height});
     const auto pixels = [scale](float length) { return std::max(1, static_cast<int>(length * scale)); };
-    const Bitmap noise = perlinNoise(pixels(size.width), pixels(size.height),
-                                     {NOISE_PERIOD.width * scale, NOISE_PERIOD.height * scale, NOISE_OCTAVES, NOISE_SEED});
+    const Bitmap noise =
+        perlinNoise(pixels(size.width), pixels(size.height),
+                    {NOISE_PERIOD.width * scale, NOISE_PERIOD.height * scale, NOISE_OCTAVES, NOISE_SEED});
     Bitmap map(noise.width, 2 * noise.height);
     map.paste(noise, 0, 0);
     map.paste(noise, 0, noise.height);

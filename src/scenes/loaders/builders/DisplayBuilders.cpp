@@ -114,16 +114,21 @@ Ref<DisplayObject> buildParticleInfo(const Item& item) {
     return info;
 }
 
+/// The key holds a text, which in turn holds a JSON array.
+TextArguments readTextParams(const Item& item) {
+    const Json parameters = json::parse(item.text("textParams", "[]"));
+    TextArguments arguments;
+    for (const Json& parameter : json::elements(parameters)) {
+        arguments.emplace_back(json::as<std::string>(parameter).value_or(""));
+    }
+    return arguments;
+}
+
 Ref<DisplayObject> buildTextField(const Item& item) {
     auto field = makeContainer<TextField>(item, 1, 1);
     applyTextKeys(item, *field);
     LocalizationProvider::checkTextFieldForLocalization(*field);
-    if (const auto parameters = item.optional<std::string>("textParams")) {
-        const auto texts = json::as<std::vector<std::string>>(json::parse(*parameters));
-        LocalizationProvider::setDynamicTextFieldLocalized(*field, texts.value_or(std::vector<std::string>()));
-    } else {
-        LocalizationProvider::setDynamicTextFieldLocalized(*field);
-    }
+    LocalizationProvider::setDynamicTextFieldLocalized(*field, readTextParams(item));
     return field;
 }
 
