@@ -4,20 +4,20 @@
 local sound = import 'sound.libsonnet';
 
 local track = sound.track;
-local bass(instrument, notes, volume=0.9) = track(instrument, notes, volume, transpose=-24);
+local bass(instrument, notes, volume=0.7) = track(instrument, notes, volume, transpose=-24);
 local chords(instrument, notes, volume=0.45) = track(instrument, notes, volume, pan=-0.35);
 local arpeggio(instrument, notes, volume=0.35, transpose=0) = track(instrument, notes, volume, transpose=transpose, pan=0.4);
-local drums(notes, volume=0.5, step=0.5) = track('drums', notes, volume, step);
+local drums(notes, volume=0.45, step=0.5) = track('drums', notes, volume, step);
 
 {
   styles: {
     lounge: { tempo: 116, swing: 0.3, lead: 'vibraphone', band: [
-      bass('uprightBass', '1:2 3:2 5:2 3:2', 1.1),
+      bass('uprightBass', '1:2 3:2 5:2 3:2'),
       chords('electricPiano', 'x:2 . x? .:4'),
       drums('ride:2 ride+pedal ride? ride:2 ride+pedal ride?', 0.35),
     ] },
     swing: { tempo: 144, swing: 0.33, lead: 'mutedTrumpet', band: [
-      bass('uprightBass', '1:2 3:2 5:2 6:2', 1.1),
+      bass('uprightBass', '1:2 3:2 5:2 6:2'),
       chords('piano', '. x .:2 x:2 . x?', 0.55),
       drums('ride+kick?:2 ride+snare? ride? ride+kick?:2 ride+snare? ride?', 0.4),
     ] },
@@ -39,7 +39,7 @@ local drums(notes, volume=0.5, step=0.5) = track('drums', notes, volume, step);
       drums('agogo . agogo . lowagogo lowagogo . agogo . agogo . lowagogo lowagogo . lowagogo .', 0.18, 0.25),
     ] },
     jungle: { tempo: 108, lead: 'panFlute', band: [
-      bass('uprightBass', '1:3 1 5:2 . 5', 1.1),
+      bass('uprightBass', '1:3 1 5:2 . 5'),
       arpeggio('kalimba', '1 5 8 5 10 8 5 8', 0.45),
       chords('marimba', '. x .:2 x . x .', 0.35),
       drums('lowconga+shaker shaker? conga bongo? lowconga+shaker conga? bongo lowbongo'),
@@ -51,23 +51,23 @@ local drums(notes, volume=0.5, step=0.5) = track('drums', notes, volume, step);
       drums('sleigh sleigh?', 0.25),
     ] },
     gallop: { tempo: 132, lead: 'trumpet', band: [
-      bass('tuba', '8 . 5 .', 0.7),
+      bass('tuba', '8 . 5 .'),
       chords('banjo', '. x'),
       drums('lowblock . block? block?', 0.35, 0.25),
       drums('kick snare?', 0.4, 1),
     ] },
     march: { tempo: 120, lead: 'brass', band: [
-      bass('tuba', '8 . 5 .', 0.7),
+      bass('tuba', '8 . 5 .'),
       chords('horn', '. x', 0.4),
       drums('kick+snare . snare? snare? snare . snare? . kick+snare . snare? snare? snare snare? snare? snare?', 0.4, 0.25),
     ] },
     jig: { tempo: 168, bar: 3, lead: 'fiddle', band: [
-      bass('uprightBass', '1:3 5:3', 1.1),
+      bass('uprightBass', '1:3 5:3'),
       chords('steelGuitar', 'x:2 x? x:2 x?', 0.4),
       drums('lowtom . tom? lowtom+tambourine tom? tom?', 0.35),
     ] },
     waltz: { tempo: 150, bar: 3, lead: 'accordion', band: [
-      bass('uprightBass', '1:6', 1.1),
+      bass('uprightBass', '1:6'),
       chords('pizzicato', '.:2 x:2 x?:2'),
     ] },
     spooky: { tempo: 100, swing: 0.2, lead: 'harpsichord', band: [
@@ -82,7 +82,7 @@ local drums(notes, volume=0.5, step=0.5) = track('drums', notes, volume, step);
       drums('kick+ride ride? snare+ride snare kick+ride ride? snare+ride ride?', 0.45),
     ] },
     disco: { tempo: 122, lead: 'brass', band: [
-      bass('slapBass', '1 8', 0.7),
+      bass('slapBass', '1 8'),
       chords('electricPiano', 'x:2 . x . x .:2'),
       arpeggio('strings', '12?:8', 0.25),
       drums('kick openhat? kick+clap openhat?'),

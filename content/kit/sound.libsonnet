@@ -47,7 +47,7 @@ local short(seconds, level=0) = { seconds: seconds, level: level, reverb: 0.1 };
 
   // The interface.
   click: effect([track('marimba', 'g5'), track('drums', 'claves', 0.25)]) + short(0.16, -4),
-  tick: $.play('woodblock', 'c6') + short(0.07, -8),
+  tick: $.play('woodblock', 'c6') + short(0.07, -3),
   toggle: $.play('marimba', 'e5 a5', 520) + short(0.25, -4),
   pop: $.play('ocarina', 'c5~c6', 450) + short(0.14, -3),
   open: effect([track('harp', 'c5 e5 g5 c6:3'), track('noise', 'c5~c7:4', 0.5)], 600) + short(0.7, -3),
@@ -107,8 +107,8 @@ local short(seconds, level=0) = { seconds: seconds, level: level, reverb: 0.1 };
   // Cards, chips and balls.
   card: effect([track('noise', 'c7~g8'), track('drums', '.:0.7 rim?', 0.12)]) + short(0.15, -6),
   shuffle: $.play('noise', '(g7~c8 c8~g7?)*7 c6~c8:4', 640) + short(0.9, -6),
-  chip: $.play('drums', 'claves+sticks castanets?', 700) + short(0.16, -5),
-  chips: $.play('drums', 'claves castanets? sticks claves? castanets sticks? claves?', 620) + short(0.45, -5),
+  chip: $.play('drums', 'claves+sticks castanets?', 700) + short(0.16, -1),
+  chips: $.play('drums', 'claves castanets? sticks claves? castanets sticks? claves?', 620) + short(0.45, -2),
   ball: effect([track('marimba', 'c5'), track('ocarina', 'g4~g5:0.6', 0.35)]) + short(0.14, -6),
   daub: effect([track('pizzicato', 'c5'), track('drums', 'lowconga', 0.7)]) + short(0.22, -3),
 

@@ -8,6 +8,11 @@ namespace pellamor::pack {
 constexpr int SAMPLE_RATE = 44100;
 
 struct Frame {
+    void operator+=(const Frame& other) {
+        left += other.left;
+        right += other.right;
+    }
+
     float left = 0;
     float right = 0;
 };

@@ -15,6 +15,9 @@ constexpr double MAX_PEAK = 0.7;
 /// The tail is over once it stays this far below the peak.
 constexpr float SILENCE = 0.012F;
 constexpr double FADE_SECONDS = 0.08;
+constexpr double RING_SECONDS = 2.5;
+/// Clicks and cymbals carry little energy, but are heard: their peak counts for this much loudness.
+constexpr double PEAK_WEIGHT = 0.25;
 
 float peakOf(const Frame& frame) {
     return std::max(std::abs(frame.left), std::abs(frame.right));
@@ -35,8 +38,7 @@ void amplify(Frame& frame, double gain) {
 /// What rings on past the end is heard over the start, as it would be on a second pass.
 void foldIntoLoop(Audio& audio, size_t length) {
     for (size_t index = length; index < audio.size(); ++index) {
-        audio[index % length].left += audio[index].left;
-        audio[index % length].right += audio[index].right;
+        audio[index % length] += audio[index];
     }
     audio.resize(length);
 }
@@ -55,7 +57,7 @@ void cut(Audio& audio, size_t length) {
     }
 }
 
-void level(Audio& audio, double decibels) {
+double loudnessOf(const Audio& audio) {
     const size_t window = framesIn(LOUDNESS_SECONDS);
     const auto power = [&](size_t index) {
         return (std::pow(audio[index].left, 2) + std::pow(audio[index].right, 2)) / 2;
@@ -68,8 +70,28 @@ void level(Audio& audio, double decibels) {
     }
     const double loudness = std::sqrt(loudest / static_cast<double>(window));
     if (loudness < 1e-5) {
-        throw ContentError("the sound is silent: are its notes in the instrument's range?");
+        throw ContentError("a track is silent: are its notes in the instrument's range?");
     }
+    return loudness;
+}
+
+/// Instruments differ widely in loudness. Evening them out first lets a track's volume mean what it says.
+Audio mix(const Score& score, double reverb) {
+    const double seconds = score.seconds + RING_SECONDS;
+    Audio sum(framesIn(seconds));
+    for (const Track& track : score.tracks) {
+        Audio part = synthesize(track, seconds, reverb);
+        const double gain = track.volume / std::max(loudnessOf(part), PEAK_WEIGHT * peakOf(part));
+        for (size_t index = 0; index < sum.size(); ++index) {
+            amplify(part[index], gain);
+            sum[index] += part[index];
+        }
+    }
+    return sum;
+}
+
+void level(Audio& audio, double decibels) {
+    const double loudness = loudnessOf(audio);
     const double ceiling = MAX_PEAK / peakOf(audio);
     const double standard = std::min(std::pow(10, LOUDNESS_DECIBELS / 20) / loudness, ceiling);
     const double gain = std::min(standard * std::pow(10, decibels / 20), ceiling);
@@ -83,7 +105,7 @@ void level(Audio& audio, double decibels) {
 Audio renderSound(const Json& recipe) {
     allowKeys(recipe, {"tracks", "tempo", "bar", "swing", "transpose", "chords", "reverb", "loop", "seconds", "level"});
     const Score score = Score::parse(recipe);
-    Audio audio = synthesize(score, recipe.value("reverb", 0.3));
+    Audio audio = mix(score, recipe.value("reverb", 0.3));
     const double seconds = recipe.value("seconds", score.seconds);
     if (seconds * SAMPLE_RATE < 1) {
         throw ContentError("the sound has no length");

@@ -17,16 +17,13 @@ namespace pellamor::pack {
 namespace {
 
 constexpr auto SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
-constexpr double RING_SECONDS = 3;
-constexpr int CHANNELS = 32;
+constexpr int CHANNEL = 0;
 constexpr int DRUM_BANK = 128;
-constexpr int VOLUME_CONTROL = 7;
 constexpr int PAN_CONTROL = 10;
 constexpr int REVERB_CONTROL = 91;
 constexpr int BEND_CENTRE = 8192;
 constexpr int BEND_SEMITONES = 36;
 constexpr double BEND_INTERVAL_SECONDS = 0.004;
-constexpr double NOISE_GAIN = 0.12;
 constexpr double NOISE_DAMPING = 0.7;
 
 /// What to tell the synthesizer at which frame; in order of adding within a frame.
@@ -41,7 +38,6 @@ public:
         fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
         _settings.reset(new_fluid_settings());
         fluid_settings_setnum(_settings.get(), "synth.sample-rate", SAMPLE_RATE);
-        fluid_settings_setint(_settings.get(), "synth.midi-channels", CHANNELS);
         // The font is compressed: unpack only the instruments that play.
         fluid_settings_setint(_settings.get(), "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(_settings.get(), "synth.lock-memory", 0);
@@ -57,23 +53,17 @@ public:
     }
 
     void add(const Track& track, double reverb) {
-        const int channel = _channels++;
-        if (channel >= CHANNELS) {
-            throw ContentError("too many tracks");
-        }
         fluid_synth_t* synth = _synth.get();
         const bool drums = track.instrument == Track::DRUMS;
         const auto control = [&](int number, double value) {
-            fluid_synth_cc(synth, channel, number, std::clamp(static_cast<int>(value), 0, 127));
+            fluid_synth_cc(synth, CHANNEL, number, std::clamp(static_cast<int>(value), 0, 127));
         };
-        fluid_synth_program_select(synth, channel, _font, drums ? DRUM_BANK : 0, drums ? 0 : track.instrument);
-        fluid_synth_pitch_wheel_sens(synth, channel, BEND_SEMITONES);
-        // MIDI's volume is the root of the amplitude.
-        control(VOLUME_CONTROL, 90 * std::sqrt(track.volume));
+        fluid_synth_program_select(synth, CHANNEL, _font, drums ? DRUM_BANK : 0, drums ? 0 : track.instrument);
+        fluid_synth_pitch_wheel_sens(synth, CHANNEL, BEND_SEMITONES);
         control(PAN_CONTROL, 64 + 63 * track.pan);
         control(REVERB_CONTROL, 127 * reverb);
         for (const Note& note : track.notes) {
-            schedule(channel, note);
+            schedule(note);
         }
     }
 
@@ -95,29 +85,28 @@ public:
     }
 
 private:
-    void schedule(int channel, const Note& note) {
+    void schedule(const Note& note) {
         fluid_synth_t* synth = _synth.get();
         double time = 0;
         do {
             const double semitones = (note.lastKey - note.key) * time / note.length;
             const int bend = static_cast<int>(BEND_CENTRE * (1 + semitones / BEND_SEMITONES));
             _events.emplace(framesIn(note.start + time),
-                            [=] { fluid_synth_pitch_bend(synth, channel, std::clamp(bend, 0, 2 * BEND_CENTRE - 1)); });
+                            [=] { fluid_synth_pitch_bend(synth, CHANNEL, std::clamp(bend, 0, 2 * BEND_CENTRE - 1)); });
             time += BEND_INTERVAL_SECONDS;
         } while (note.lastKey != note.key && time < note.length);
-        _events.emplace(framesIn(note.start), [=] { fluid_synth_noteon(synth, channel, note.key, note.velocity); });
-        _events.emplace(framesIn(note.start + note.length), [=] { fluid_synth_noteoff(synth, channel, note.key); });
+        _events.emplace(framesIn(note.start), [=] { fluid_synth_noteon(synth, CHANNEL, note.key, note.velocity); });
+        _events.emplace(framesIn(note.start + note.length), [=] { fluid_synth_noteoff(synth, CHANNEL, note.key); });
     }
 
     Handle<fluid_settings_t, delete_fluid_settings> _settings;
     Handle<fluid_synth_t, delete_fluid_synth> _synth;
     int _font = 0;
-    int _channels = 0;
     Events _events;
 };
 
 /// A swell of noise, filtered to a band around the note's pitch: air, paper and cloth.
-void addNoise(Audio& audio, const Note& note, double volume) {
+void addNoise(Audio& audio, const Note& note) {
     std::minstd_rand random(note.key);
     const size_t start = std::min(framesIn(note.start), audio.size());
     const size_t length = std::min(framesIn(note.length), audio.size() - start);
@@ -131,29 +120,23 @@ void addNoise(Audio& audio, const Note& note, double volume) {
         low += tuning * band;
         band += tuning * (white - low - NOISE_DAMPING * band);
         const double swell = std::pow(std::sin(std::numbers::pi * std::pow(progress, 0.6)), 2);
-        const auto sample = static_cast<float>(band * swell * NOISE_GAIN * volume * note.velocity / 127);
-        audio[start + index].left += sample;
-        audio[start + index].right += sample;
+        const auto sample = static_cast<float>(band * swell * note.velocity / 127);
+        audio[start + index] += {sample, sample};
     }
 }
 
 }  // namespace
 
-Audio synthesize(const Score& score, double reverb) {
-    Audio audio(framesIn(score.seconds + RING_SECONDS));
-    Synthesizer synthesizer;
-    for (const Track& track : score.tracks) {
-        if (track.instrument != Track::NOISE) {
-            synthesizer.add(track, reverb);
+Audio synthesize(const Track& track, double seconds, double reverb) {
+    Audio audio(framesIn(seconds));
+    if (track.instrument == Track::NOISE) {
+        for (const Note& note : track.notes) {
+            addNoise(audio, note);
         }
-    }
-    synthesizer.render(audio);
-    for (const Track& track : score.tracks) {
-        if (track.instrument == Track::NOISE) {
-            for (const Note& note : track.notes) {
-                addNoise(audio, note, track.volume);
-            }
-        }
+    } else {
+        Synthesizer synthesizer;
+        synthesizer.add(track, reverb);
+        synthesizer.render(audio);
     }
     return audio;
 }

@@ -5,8 +5,8 @@
 
 namespace pellamor::pack {
 
-/// Plays the score on the installed General MIDI sound font, and lets it ring on for a few seconds.
-/// `reverb` runs from 0 (dry) to 1.
-Audio synthesize(const Score& score, double reverb);
+/// The first `seconds` of the track, played on the installed General MIDI sound font at whatever loudness its
+/// instrument has there. `reverb` runs from 0 (dry) to 1.
+Audio synthesize(const Track& track, double seconds, double reverb);
 
 }  // namespace pellamor::pack

@@ -1,0 +1,137 @@
+#include "pack/Workshop.h"
+#include "pack/support/Json.h"
+
+#include <gmock/gmock.h>
+
+namespace pellamor::pack {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+class CompilerTest : public Workshop {
+protected:
+    std::vector<Path> cacheFiles() const {
+        std::vector<Path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_root / "cache")) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry);
+            }
+        }
+        return files;
+    }
+};
+
+TEST_F(CompilerTest, PacksEveryKindOfAssetAndListsItInTheDescriptor) {
+    const CompiledLibrary library = compileFolder("tests/content/pack_formats");
+    const Entries assets = unzipEntries(library.package);
+    const Json descriptor = Json::parse(assets.at("gameDescriptor"));
+
+    std::vector<std::string> signatures;
+    for (const Json& atlas : descriptor["atlases"]) {
+        const std::string id = atlas["id"];
+        EXPECT_THAT(assets.at(id + "_XML"), HasSubstr("<SubTexture"));
+        signatures.push_back(assets.at(id + (assets.contains(id + "_atf") ? "_atf" : "_bitmap")).substr(0, 2));
+    }
+    EXPECT_THAT(signatures, ElementsAre("\xabK", "\xff\xd8", "\x89P"));
+    EXPECT_THAT(assets.at(descriptor["atfs"][0]["id"].get<std::string>() + "_atf"), StartsWith("\xabKTX 11"));
+    EXPECT_EQ(descriptor["fonts"], R"([{"name": "atlas_digits"}, {"name": "own_digits"}])"_json);
+    EXPECT_TRUE(assets.contains("own_digits_bitmap"));
+    EXPECT_FALSE(assets.contains("atlas_digits_bitmap"));
+    EXPECT_THAT(assets.at("sparks_PEX"), HasSubstr(R"(<maxParticles value="36")"));
+    EXPECT_EQ(descriptor["sounds"]["music"]["assets"], R"([{"id": "formats_music", "volume": 1, "loop": true}])"_json);
+    EXPECT_THAT(assets.at("formats_tick"), StartsWith("OggS"));
+    EXPECT_EQ(assets.at("math"), R"({"lines":25})");
+    EXPECT_EQ(assets.at("credits"), "plain text");
+    EXPECT_THAT(library.shareIcons, ElementsAre(Key("formats_win.png")));
+}
+
+TEST_F(CompilerTest, GivesTheSameBytesFromAnEmptyAFullAndADamagedCache) {
+    const auto build = [this] { return digest(compileFolder("tests/content/pack_formats").package); };
+    const std::string first = build();
+    EXPECT_EQ(build(), first);
+    for (const Path& file : cacheFiles()) {
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    }
+    EXPECT_EQ(build(), first);
+}
+
+TEST_F(CompilerTest, FollowsItsImportsAndRepaintsOnlyWhatChanged) {
+    const std::string code = "{ pictures: { a: d.svg(importstr 'a.svg', 8, 8), b: d.circle(8, '#fff') } }";
+    const auto draw = [this](const std::string& color) {
+        writeFile(_root / "content/sample/a.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>"
+                                                  "<rect width='1' height='1' fill='" +
+                                                      color + "'/></svg>");
+    };
+    draw("red");
+    const CompiledLibrary red = compile(code);
+    EXPECT_THAT(red.sources, AllOf(Contains("content/sample/a.svg"), Contains("content/kit/draw.libsonnet")));
+    EXPECT_THAT(red.sources, testing::Not(Contains("content/kit/music.libsonnet")));
+    EXPECT_EQ(compile(code).sources, red.sources);
+
+    const size_t cached = cacheFiles().size();
+    draw("blue");
+    EXPECT_NE(compile(code).package, red.package);
+    EXPECT_EQ(cacheFiles().size(), cached + 3) << "one picture, the package, and the note that leads to it";
+}
+
+TEST_F(CompilerTest, NamesThePicturesAndSoundsThatStandInScenes) {
+    const Entries assets = assetsOf(R"({ scenes: { main: s.group('main', [
+        null,
+        [s.pictureButton('ok', 50, 20, d.rect(40, 10, '#f00'))],
+        s.clip('fx', 0, 0, d.animate(2, function(t) d.circle(9 + t, '#fff')) + d.named('fx')),
+    ]) } })");
+    const Json children = Json::parse(assets.at("gameDescriptor"))["scenes"]["main"]["children"];
+
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[0]["x"], 30);
+    EXPECT_FALSE(children[0].contains("downTexture"));
+    EXPECT_THAT(assets, Contains(Key(AllOf(children[0]["sound"].get<std::string>(), StartsWith("sample")))));
+    EXPECT_EQ(children[1]["asset_prefix"], "fx_");
+    EXPECT_THAT(assets.at("atlas0_XML"),
+                AllOf(HasSubstr(children[0]["upTexture"].dump()), HasSubstr("\"fx_00\""), HasSubstr("\"fx_01\"")));
+}
+
+TEST_F(CompilerTest, ReportsMistakesWithFileAndPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{ pictures: { a: d.art('parrot-x', 9) } }", "pictures.a: unknown clip art 'parrot-x' (similar: parrot)"},
+        {"{ pictures: { a: d.circle(9, 'red') } }", "pictures.a: 'red' is no colour"},
+        {"{ pictures: { a: d.circle(9, '#fff') { rotation: 4 } } }", "pictures.a: unknown key 'rotation'"},
+        {"{ pictures: { a: d.stack(9, 9, [d.path('M0 0L4', '#fff')]) } }", "pictures.a: bad path"},
+        {"{ pictures: { a: d.markup(9, 9, '<g>') } }", "pictures.a: SVG"},
+        {"{ pictures: { a: d.blank(9000, 9) } }", "pictures.a: a picture of 9000 x 9"},
+        {"{ pictures: { a_00: d.blank(1, 1), a: d.frames([d.blank(2, 2)]) } }", "the name 'a_00' is taken"},
+        {"{ scenes: [s.group('main', [s.image('x', 0, 0, 'gone')])] }", R"(main.x: the library has no texture "gone")"},
+        {"{ scenes: [s.clip('x', 0, 0, 'gone_')] }", R"(scenes.x: the library has no asset_prefix "gone_")"},
+        {"{ scenes: [s.particles('x', 0, 0, 'gone')] }", R"(scenes.x: the library has no particle "gone")"},
+        {"{ scenes: [{ id: 'x', reference: 'gone' }] }", R"(scenes.x: the library has no reference "gone")"},
+        {"{ pictures: { a_en: d.blank(1, 1) }, scenes: [s.pictureButton('x', 0, 0, 'a_%s')] }",
+         R"(no upTexture "a_%s")"},
+        {"{ sounds: { a: k.sound.play('harp', 'c4 h4') } }", "sounds.a: track 1: 'h4': bad note"},
+        {"{ sounds: { a: k.sound.play('kazoo', 'c4') } }", "unknown instrument 'kazoo'"},
+        {"{ math: '{ oops' }", "math: "},
+        {"{ picture: {} }", "unknown key 'picture'"},
+        {"{ oops", "library.jsonnet:2"},
+    };
+    for (const auto& [code, message] : cases) {
+        EXPECT_THAT([&] { compile(code); }, ThrowsMessage<ContentError>(AllOf(
+                                                StartsWith("content/sample/library.jsonnet: "), HasSubstr(message))))
+            << code;
+    }
+}
+
+TEST_F(CompilerTest, EverySoundAndStyleOfTheKitPlays) {
+    EXPECT_NO_THROW(compile(R"({
+        local stock = [name for name in std.objectFields(k.sound) if std.isObject(k.sound[name]) && 'tracks' in k.sound[name]],
+        sounds: { [name]: k.sound[name] for name in stock },
+        music: { ['style_' + name]: k.music.loop(name, 'Am') for name in std.objectFields(k.music.styles) },
+    })"));
+}
+
+}  // namespace
+}  // namespace pellamor::pack
