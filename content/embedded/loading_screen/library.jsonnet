@@ -12,23 +12,25 @@ local lifted(drawing) = d.over(drawing, []) + d.shadow(8, 7);
 local city = scenery.skyline(W / 1.6, 290) + d.scale(1.6);
 
 local logo = [
-  put(ui.halo(1000, '#ff6ac1') + d.stretch(1.7, 0.55) + d.alpha(0.3), 0, 450),
-  put(ui.title('Pellamor Dorere', 190), 0, 440),
-  put(d.text('SLOTS  •  BINGO  •  BLACKJACK', 40, c.cream) + { spacing: 0.12 } + d.stroke(c.ink, 4) + d.shadow(), 0, 606),
-  [put(ui.sparkle(at[2]), at[0], at[1]) for at in [[-560, 372, 84], [96, 366, 64], [618, 470, 76], [-250, 520, 46]]],
+  put(ui.halo(1000, '#ff6ac1') + d.stretch(1.7, 0.55) + d.alpha(0.3), 0, 480),
+  put(ui.title('Pellamor Dorere', 210), 0, 470),
+  [put(ui.sparkle(at[2]), at[0], at[1]) for at in [[-610, 392, 84], [120, 392, 64], [676, 500, 76], [-276, 556, 46]]],
 ];
+
+local banner = d.over(ui.ribbon(860, 70), ui.word('SLOTS  •  BINGO  •  BLACKJACK', 30, outline='#0008') + d.at(0, -4));
 
 local prizes = [
   put(ui.halo(760) + d.stretch(1.5, 0.6) + d.alpha(0.55), 0, 960),
-  put(lifted(props.card(170, 238, 'K', 'hearts')), -470, 925, -22),
-  put(lifted(props.card(170, 238, 'A', 'spades')), -365, 905, -4),
-  put(lifted(props.ball(170, c.pink, 7)), 385, 895, 10),
-  put(lifted(props.ball(140, c.blue, 21)), 510, 985, 18),
-  put(props.chip(130, c.red), -520, 1030, 12),
-  put(props.chip(130, c.teal), -410, 1045),
-  put(props.coins(300, 3), -215, 990),
-  put(props.coins(300, 3), 230, 990),
-  put(props.coins(440, 4), 0, 945),
+  put(lifted(props.card(170, 238, 'K', 'hearts')), -470, 885, -22),
+  put(lifted(props.card(170, 238, 'A', 'spades')), -365, 870, -4),
+  put(lifted(props.ball(170, c.pink, 7)), 385, 905, 10),
+  put(lifted(props.ball(140, c.blue, 21)), 500, 950, 18),
+  put(props.chip(130, c.red), -515, 975, 12),
+  put(props.chip(130, c.teal), -400, 985),
+  put(props.coins(300, 3), -215, 952),
+  put(props.coins(300, 3), 220, 952),
+  put(props.coins(400, 4), 0, 922),
+  put(banner + d.scale(1.5), 0, 1042),
 ];
 
 local flyingCoins = [
@@ -45,7 +47,7 @@ local flyingCoins = [
 
   pictures: {
     loading_bg: scenery.backdrop(W, H, c.night, [
-      put(ui.rays(W * 1.4, '#ffffff16'), 0, 560),
+      put(ui.rays(W * 1.4, '#ffffff16'), 0, 500),
       scenery.bokeh(W / 1.5, H / 1.5, count=48) + d.scale(1.5),
       put(city, 0, H - d.height(city) / 2),
       flyingCoins,
