@@ -17,6 +17,7 @@ struct TextBlur {
     bool operator==(const TextBlur&) const = default;
 };
 
+/// A glow or an outer shadow with an even blur and a strength of 4 or more is drawn as a solid outline.
 struct TextGlow {
     Color color = BLACK;
     float alpha = 1;
@@ -56,6 +57,7 @@ struct GradientStop {
     bool operator==(const GradientStop&) const = default;
 };
 
+/// At distance 0 there is no edge to shade, and the gradient runs down the whole height of each line instead.
 struct TextGradientBevel {
     float distance = 1;
     float angle = 45;
