@@ -8,7 +8,7 @@ namespace pellamor {
 /// box, which takes touches wherever no child does.
 class Control : public Sprite {
 public:
-    /// Before scaling. A side that was never set is that of `naturalSize()`.
+    /// Before scaling. A side that was never set, or set to 0, is that of `naturalSize()`.
     Size boxSize() const;
 
     void setWidth(float width) override;
@@ -21,8 +21,10 @@ protected:
     virtual void onResized() {}
 
     bool hasOwnSize() const { return _width || _height; }
-    bool boxContains(Point local) const;
+    Rect box() const;
     DisplayObject* hitContent(Point local) override;
+    /// The hit test of a control whose children take no touches.
+    DisplayObject* hitBox(Point local);
 
 private:
     void resize(std::optional<float>& side, float length);

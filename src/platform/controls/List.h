@@ -94,8 +94,9 @@ private:
     void replaceItems(std::vector<std::any> items);
     bool hasItem(int index) const { return index >= 0 && index < itemCount(); }
     Ref<ListRow> makeRow();
+    void addRow(int index);
     void releaseRows(RowGrid::Range kept = {});
-    void onRowTapped(int index);
+    void onRowTapped(ListRow& row);
 
     RowFactory _factory;
     ListLayout _layout;

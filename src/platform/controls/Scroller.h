@@ -39,6 +39,7 @@ protected:
 
     Size naturalSize() const override { return {}; }
     void onResized() override { updateContent(); }
+    void onDispose() override;
 
 private:
     struct Drag {
@@ -57,6 +58,7 @@ private:
     void endDrag();
     void measureDragSpeed();
     void moveTo(float position);
+    void showWindow();
     float withinLimits(float position) const;
 
     Sprite& _viewport;
@@ -68,6 +70,8 @@ private:
     float _glideTarget = 0;
     float _position = 0;
     float _maxPosition = 0;
+    bool _showing = false;
+    bool _showAgain = false;
 };
 
 }  // namespace pellamor

@@ -37,7 +37,7 @@ protected:
     Size naturalSize() const override;
     void onResized() override;
     void onDispose() override;
-    DisplayObject* hitContent(Point local) override;
+    DisplayObject* hitContent(Point local) override { return hitBox(local); }
 
 private:
     void onButtonTouch(const TouchEvent& event);

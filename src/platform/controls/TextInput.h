@@ -35,7 +35,7 @@ public:
 protected:
     Size naturalSize() const override;
     void onResized() override { arrange(); }
-    DisplayObject* hitContent(Point local) override;
+    DisplayObject* hitContent(Point local) override { return hitBox(local); }
 
 private:
     void onAnyTouch(const TouchEvent& event);
@@ -44,6 +44,7 @@ private:
     void onTyped(const KeyEvent& event);
     void erase(std::size_t towards);
     void replaceSelection(std::string_view replacement);
+    void edit(std::string text, std::size_t caret);
     void select(std::size_t anchor, std::size_t caret);
     std::size_t offsetAt(float x) const;
     void arrange();

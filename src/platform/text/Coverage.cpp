@@ -1,6 +1,6 @@
 #include "platform/text/Coverage.h"
 
-#include "platform/text/Blending.h"
+#include "platform/text/PixelBlend.h"
 
 #include <cmath>
 

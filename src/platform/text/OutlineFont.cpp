@@ -1,7 +1,7 @@
 #include "platform/text/OutlineFont.h"
 
 #include "platform/AssetError.h"
-#include "platform/text/Blending.h"
+#include "platform/text/PixelBlend.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>

@@ -1,6 +1,6 @@
 #include "platform/text/TextEffects.h"
 
-#include "platform/text/Blending.h"
+#include "platform/text/PixelBlend.h"
 #include "platform/text/Coverage.h"
 
 #include <array>

@@ -38,7 +38,7 @@ public:
     void setItalic(bool italic);
     void setUnderline(bool underline);
     void setKerning(bool kerning);
-    void setBorder(bool border);
+    void setBorder(bool border) { _border = border; }
     /// Reads <b>, <i>, <u>, <br> and <font color size face> in the text.
     void setHtmlText(bool html);
 
