@@ -20,6 +20,14 @@ inline constexpr Color BLACK = 0x000000;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+/// How far along an alignment lies: 0 at the near edge, 1 at the far one.
+constexpr float shareOf(HAlign align) {
+    return static_cast<float>(align) / 2;
+}
+constexpr float shareOf(VAlign align) {
+    return static_cast<float>(align) / 2;
+}
+
 struct Point {
     float x = 0;
     float y = 0;

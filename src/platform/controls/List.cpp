@@ -77,7 +77,8 @@ void List::removeItem(int index) {
 
 ListRow* List::rowOf(const Event& event) const {
     const auto* target = event.targetAs<DisplayObject>();
-    const auto found = std::ranges::find_if(_rows, [target](const auto& row) { return target && row->contains(*target); });
+    const auto found =
+        std::ranges::find_if(_rows, [target](const auto& row) { return target && row->contains(*target); });
     return found != _rows.end() ? found->get() : nullptr;
 }
 

@@ -31,10 +31,8 @@ void DisplayObject::removeFromParent() {
 }
 
 void DisplayObject::alignPivot(HAlign horizontal, VAlign vertical) {
-    // Both lists run from the near edge over the centre to the far edge.
     const Rect box = localBounds();
-    setPivot({box.x + box.width * static_cast<float>(horizontal) / 2,
-              box.y + box.height * static_cast<float>(vertical) / 2});
+    setPivot({box.x + box.width * shareOf(horizontal), box.y + box.height * shareOf(vertical)});
 }
 
 void DisplayObject::setRotation(float rotation) {

@@ -33,7 +33,8 @@ public:
         }
         const float size = format.size > 0 ? std::clamp(format.size, MIN_FONT_SIZE, MAX_FONT_SIZE) : font->nativeSize();
         _ownStyle = _shaped.styles.size();
-        _shaped.styles.push_back({font, font->metrics(), size, format.color, format.bold, format.italic, format.underline});
+        _shaped.styles.push_back(
+            {font, font->metrics(), size, format.color, format.bold, format.italic, format.underline});
 
         const std::string_view text = _run.text;
         std::optional<std::size_t> style;

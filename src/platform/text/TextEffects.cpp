@@ -1,7 +1,7 @@
 #include "platform/text/TextEffects.h"
 
-#include "platform/text/PixelBlend.h"
 #include "platform/text/Coverage.h"
+#include "platform/text/PixelBlend.h"
 
 #include <array>
 #include <cmath>
@@ -36,8 +36,8 @@ struct Spread {
         : box{limited(blur.x * scale, 0, MAX_EFFECT_PIXELS), limited(blur.y * scale, 0, MAX_EFFECT_PIXELS)},
           passes(std::clamp(blur.quality, 0, MAX_PASSES)), strength(limited(blur.strength, 0, MAX_STRENGTH)) {
         const float angle = std::isfinite(radians(degrees)) ? radians(degrees) : 0;
-        offset = Point{std::cos(angle), std::sin(angle)} *
-                 limited(distance * scale, -MAX_EFFECT_PIXELS, MAX_EFFECT_PIXELS);
+        offset =
+            Point{std::cos(angle), std::sin(angle)} * limited(distance * scale, -MAX_EFFECT_PIXELS, MAX_EFFECT_PIXELS);
     }
 
     float reach() const {

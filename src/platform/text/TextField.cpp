@@ -22,8 +22,8 @@ float saneSide(float length) {
 
 TextField::TextField(float width, float height, std::string text, std::string fontName, float fontSize, Color color,
                      bool bold)
-    : _text(std::move(text)), _format{std::move(fontName), fontSize, color, bold},
-      _frame{{saneSide(width), saneSide(height)}} {}
+    : _text(std::move(text)), _format{std::move(fontName), fontSize, color, bold}, _frame{{saneSide(width),
+                                                                                           saneSide(height)}} {}
 
 TextField::~TextField() = default;
 

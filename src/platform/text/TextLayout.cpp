@@ -56,8 +56,7 @@ Line takeLine(std::span<const Glyph> glyphs, std::size_t begin, float limit, Lon
             }
         }
         // A hyphen that begins a word is a minus sign.
-        const bool joinsWords =
-            glyph.kind == GlyphKind::Hyphen && line.end > begin && !glyphs[line.end - 1].isBlank();
+        const bool joinsWords = glyph.kind == GlyphKind::Hyphen && line.end > begin && !glyphs[line.end - 1].isBlank();
         ++line.end;
         if (glyph.kind == GlyphKind::LineEnd) {
             break;

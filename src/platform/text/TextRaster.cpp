@@ -47,8 +47,8 @@ Rect inkOf(const Glyph& glyph, const GlyphStyle& style, Point origin) {
 }  // namespace
 
 TextRaster::TextRaster(const TextLayout& layout, const TextFilters& filters, float scale)
-    : _layout(layout), _filters(filters), _scale(scale),
-      _anchor{layout.bounds.x, layout.lines.empty() ? 0 : layout.lines.front().baseline} {
+    : _layout(layout), _filters(filters),
+      _scale(scale), _anchor{layout.bounds.x, layout.lines.empty() ? 0 : layout.lines.front().baseline} {
     Rect allInk;
     for (const Glyph& glyph : layout.glyphs) {
         const GlyphStyle& style = layout.styles[glyph.style];
