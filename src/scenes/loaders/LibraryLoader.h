@@ -2,6 +2,7 @@
 
 #include "core/sounds/SoundBlock.h"
 #include "platform/display/EmitterConfig.h"
+#include "platform/display/Sprite.h"
 #include "platform/render/TextureAtlas.h"
 #include "scenes/loaders/Item.h"
 

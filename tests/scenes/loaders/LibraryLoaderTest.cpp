@@ -120,7 +120,8 @@ TEST_F(LibraryLoaderTest, RegistersEveryKindOfAssetAndTakesItsOwnAwayAgain) {
 TEST_F(LibraryLoaderTest, GoesWithAllItBuiltEvenFromInsideAHandlerOfItsScene) {
     auto library = inlineLibrary(R"({"references": {"extra": {}}, "scenes": {"main": {"id": "main", "children": [
         {"id": "lifted"},
-        {"id": "close", "type": "button", "upTexture": "box", "sound": "click"}]}}})", {{"box"}});
+        {"id": "close", "type": "button", "upTexture": "box", "sound": "click"}]}}})",
+                                 {{"box"}});
     Stage& stage = Stage::instance();
     Sprite& scene = stage.addChild(library->scene("main"));
     stage.addChild(scene.child("lifted"));

@@ -167,7 +167,8 @@ TEST_F(SceneParserTest, AClipRunsFromStartToALastIndexAndPlaysOnce) {
     EXPECT_TRUE(clip->isComplete());
 
     EXPECT_EQ(build<MovieClip>(R"({"type": "animclip", "asset_prefix": "fx_", "start": 3})")->numFrames(), 5);
-    EXPECT_EQ(build<MovieClip>(R"({"type": "animclip", "asset_prefix": "fx_", "start": 3, "length": 99})")->numFrames(), 2);
+    EXPECT_EQ(build<MovieClip>(R"({"type": "animclip", "asset_prefix": "fx_", "start": 3, "length": 99})")->numFrames(),
+              2);
 }
 
 TEST_F(SceneParserTest, SlicedImagesTakeThePictureOfTheLanguage) {
