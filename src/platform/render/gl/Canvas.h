@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/render/Painter.h"
+#include "platform/render/gl/Device.h"
+
+#include <deque>
+
+namespace pellamor::gl {
+
+/// Where and how quads are put down.
+struct Pen {
+    Matrix transform;  ///< to the window's pixels
+    float alpha = 1;
+    Box clip;
+    int recolor = Material::NO_EFFECT;  ///< the effect of a colour matrix
+};
+
+/// A part of the picture that was drawn apart, to be filtered or masked.
+struct Layer {
+    bool isEmpty() const { return area.isEmpty(); }
+
+    Box area;  ///< where it belongs in the window
+    Target target;
+};
+
+/// Collects a frame's quads: for the window, and for a stack of layers above it.
+class Canvas {
+public:
+    explicit Canvas(Device& device);
+
+    /// Starts a frame, and forgets whatever an interrupted one left behind.
+    void reset(const Box& limit);
+    /// What has been drawn on the topmost open layer, or without one on the window.
+    const DrawList& list() const { return *_list; }
+    std::size_t openLayers() const { return _depth; }
+
+    void fill(const Pen& pen, const Rect& area, Color color);
+    void draw(const Pen& pen, const Texture& texture, const Rect& area, Color tint, Smoothing smoothing);
+    void drawQuads(const Pen& pen, const Texture& texture, std::span<const Vertex> vertices, Smoothing smoothing,
+                   Blending blending);
+    /// Puts a layer back in its place, through the material's shader. The pen's transform plays no part.
+    void drawLayer(const Pen& pen, const Layer& layer, Material material = {Shader::Textured}, Color tint = WHITE);
+
+    void openLayer(const Box& limit);
+    /// Draws that area of the topmost layer into a texture, which lasts until the end of the frame.
+    Layer closeLayer(const Box& area);
+
+private:
+    /// A texture as the GPU has it.
+    struct Ink {
+        Material material;
+        Rect uv;
+        bool opaque = true;
+    };
+
+    Ink inkOf(const Pen& pen, const Texture& texture, Smoothing smoothing);
+    void addRect(const Pen& pen, Ink ink, const Rect& area, Color color);
+
+    Device& _device;
+    Texture _white;               // stands in for plain colour where a shader wants a texture
+    std::deque<DrawList> _lists;  // by depth; those beyond `_depth` are kept for their memory
+    std::size_t _depth = 0;
+    DrawList* _list;
+    std::vector<PackedVertex> _packed;
+};
+
+}  // namespace pellamor::gl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/render/gl/DrawList.h"
+#include "platform/render/gl/Shaders.h"
+#include "platform/render/gl/SheetUploader.h"
+#include "platform/render/gl/TargetPool.h"
+
+namespace pellamor::gl {
+
+/// Turns draw lists into OpenGL calls. It is made with a context current and serves only that one; whatever it has
+/// not deleted goes with the context.
+class Device {
+public:
+    Device();
+
+    void beginFrame();
+    void endFrame();
+
+    SheetUploader& sheets() { return _sheets; }
+    TargetPool& targets() { return _targets; }
+    /// The number by which this frame's materials name the effect.
+    int addEffect(const Effect& effect);
+
+    /// Clears the target to black of that alpha, and draws the part of the list inside `area` at its top left corner.
+    void draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha = 0);
+    Bitmap read(const Target& target, int width, int height);
+
+    int drawCalls() const { return _drawCalls; }
+
+private:
+    void use(const Material& material, const std::array<float, 4>& projection);
+    void drawQuads(std::span<const PackedVertex> vertices);
+
+    SheetUploader _sheets;
+    TargetPool _targets;
+    std::array<Program, 5> _programs;     // by `Shader`, each built on first use
+    std::array<unsigned, 3> _samplers{};  // by `Smoothing`
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    std::vector<Effect> _effects;
+    int _drawCalls = 0;
+};
+
+}  // namespace pellamor::gl
