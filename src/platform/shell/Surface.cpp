@@ -24,7 +24,8 @@ void keepDriversLoaded() {
     std::vector<std::string> drivers;
     dl_iterate_phdr(
         [](dl_phdr_info* library, std::size_t, void* found) {
-            if (const std::string_view path = library->dlpi_name; path.ends_with("_dri.so")) {
+            const std::string_view path = library->dlpi_name;
+            if (path.ends_with("_dri.so") || path.find("_mesa.so") != path.npos || path.find("/libEGL.") != path.npos) {
                 static_cast<std::vector<std::string>*>(found)->emplace_back(path);
             }
             return 0;

@@ -105,10 +105,10 @@ Canvas::Ink Canvas::inkOf(const Pen& pen, const Texture& texture, Smoothing smoo
         smoothing = Smoothing::Bilinear;
     }
     const Rect& source = texture.source();
-    Ink ink{{Shader::Textured, copy.texture, smoothing},
-            {source.x * copy.texel.x, source.y * copy.texel.y, source.width * copy.texel.x,
-             source.height * copy.texel.y},
-            copy.opaque};
+    Ink ink{
+        {Shader::Textured, copy.texture, smoothing},
+        {source.x * copy.texel.x, source.y * copy.texel.y, source.width * copy.texel.x, source.height * copy.texel.y},
+        copy.opaque};
     recolor(ink.material, pen);
     return ink;
 }
@@ -120,12 +120,11 @@ void Canvas::addRect(const Pen& pen, Ink ink, const Rect& area, Color color) {
     const Matrix& toPixels = pen.transform;
     const Rect& uv = ink.uv;
     const auto packed = premultiplied(color, pen.alpha);
-    const std::array<PackedVertex, 4> quad{{{toPixels.map(area.topLeft()), uv.topLeft(), packed},
-                                            {toPixels.map(Point{area.right(), area.y}), {uv.right(), uv.y}, packed},
-                                            {toPixels.map(Point{area.x, area.bottom()}), {uv.x, uv.bottom()}, packed},
-                                            {toPixels.map(Point{area.right(), area.bottom()}),
-                                             {uv.right(), uv.bottom()},
-                                             packed}}};
+    const std::array<PackedVertex, 4> quad{
+        {{toPixels.map(area.topLeft()), uv.topLeft(), packed},
+         {toPixels.map(Point{area.right(), area.y}), {uv.right(), uv.y}, packed},
+         {toPixels.map(Point{area.x, area.bottom()}), {uv.x, uv.bottom()}, packed},
+         {toPixels.map(Point{area.right(), area.bottom()}), {uv.right(), uv.bottom()}, packed}}};
     _list->add(ink.material, pen.clip, quad);
 }
 

@@ -82,8 +82,8 @@ void LayerEffects::displace(const Pen& pen, const DisplacementFilter& filter, Po
     const Rect readable = sheetToUv.map(filter.map.source().inflated(-0.5F));
     const Rect& mapContent = filter.map.content();
     const Point mapCorner = corner + (filter.mapPoint + mapContent.topLeft()) * _pixelsPerUnit;
-    const Point uvPerPixel = Point{mapUv.width / mapContent.width, mapUv.height / mapContent.height} *
-                             (1 / _pixelsPerUnit);
+    const Point uvPerPixel =
+        Point{mapUv.width / mapContent.width, mapUv.height / mapContent.height} * (1 / _pixelsPerUnit);
 
     const Point size = sizeOf(content.target);
     const Point span = filter.scale * _pixelsPerUnit;

@@ -1,0 +1,254 @@
+#include "platform/display/Image.h"
+#include "platform/display/ParticleSystem.h"
+#include "platform/display/Shapes.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/render/Filters.h"
+#include "platform/render/Ktx.h"
+#include "platform/shell/Surface.h"
+#include "support/DrawingTest.h"
+
+namespace pellamor {
+namespace {
+
+constexpr Color RED = 0xff0000;
+constexpr Color GREEN = 0x00ff00;
+constexpr Color BLUE = 0x0000ff;
+constexpr Color OPAQUE = 0xff000000;
+
+/// 20 by 20: red and green above, blue and white below.
+Bitmap quarters() {
+    return paintedBitmap(20, 20, [](int x, int y) {
+        return OPAQUE | std::array{RED, GREEN, BLUE, WHITE}[x / 10 + y / 10 * 2];
+    });
+}
+
+Texture solid(Color color) {
+    return Texture::fromBitmap(solidBitmap(10, 10, OPAQUE | color));
+}
+
+Ref<ColorMatrixFilter> adjusted(void (ColorMatrixFilter::*adjust)(float), float amount) {
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    (*filter.*adjust)(amount);
+    return filter;
+}
+
+using Drawing = DrawingTest;
+
+TEST_F(Drawing, FitsTheStageIntoItsViewportAndLeavesTheRestBlack) {
+    window.resize(300, 200);
+    stage.setViewport({50, 0, 200, 200});
+    place<Quad>(stage, {-50, -50}, 200, 200, BLUE);
+    place<Quad>(stage, {10, 10}, 10, 10, RED);
+    EXPECT_TRUE(shows({{49, 100, BLACK}, {50, 100, BLUE}, {249, 199, BLUE}, {250, 100, BLACK}}));
+    EXPECT_TRUE(shows({{69, 20, BLUE}, {70, 20, RED}, {89, 39, RED}, {89, 40, BLUE}}));
+}
+
+TEST_F(Drawing, AppliesTransformTintAlphaAndVisibility) {
+    const Texture texture = Texture::fromImage("quarters", quarters().encodePng());
+    place<Image>(stage, {20, 0}, texture).setRotation(PI / 2);
+    place<Image>(stage, {50, 0}, texture).setScaleX(-1);
+    place<Image>(stage, {60, 0}, texture).setColor(0x8040ff);
+    place<Quad>(stage, {0, 50}, 100, 20, BLUE);
+    auto& faded = place<Sprite>(stage, {0, 50});
+    faded.setAlpha(0.5F);
+    faded.add<Image>(texture).setAlpha(0.5F);
+    place<Image>(faded, {50, 0}, texture).setVisible(false);
+
+    EXPECT_TRUE(shows({{15, 5, RED}, {15, 15, GREEN}, {45, 5, RED}, {35, 5, GREEN}, {75, 15, 0x8040ff}}));
+    EXPECT_TRUE(shows({{5, 55, 0x4000bf}, {55, 55, BLUE}}));
+}
+
+TEST_F(Drawing, ShowsTheChosenPartOfATexture) {
+    const Texture texture = Texture::fromBitmap(quarters());
+    auto& cut = stage.add<Image>(texture.framed({20, 0, 20, 20}, {40, 20}));
+    cut.setTexCoords(Corner::TopRight, {0.75F, 0});
+    cut.setTexCoords(Corner::BottomRight, {0.75F, 1});
+    cut.setWidth(30);
+    auto& transposed = place<Image>(stage, {0, 50}, texture);
+    transposed.setTexCoords(Corner::TopRight, {0, 1});
+    transposed.setTexCoords(Corner::BottomLeft, {1, 0});
+
+    EXPECT_TRUE(shows({{19, 5, BLACK}, {20, 5, RED}, {29, 15, BLUE}, {30, 5, BLACK}, {15, 55, BLUE}, {5, 65, GREEN}}));
+}
+
+TEST_F(Drawing, SmoothsAsAsked) {
+    const Texture stripes = Texture::fromBitmap(
+        paintedBitmap(64, 64, [](int x, int) { return OPAQUE | (x % 4 == 0 ? WHITE : BLACK); }), {.mipmaps = true});
+    auto& image = stage.add<Image>(stripes);
+    image.setScale(10);
+    EXPECT_TRUE(shows({{9, 5, 0x8c8c8c}}));
+    image.setSmoothing(Smoothing::None);
+    EXPECT_TRUE(shows({{9, 5, WHITE}}));
+    image.setScale(0.125F);
+    image.setSmoothing(Smoothing::Trilinear);
+    EXPECT_TRUE(shows({{4, 4, 0x404040}}));
+}
+
+TEST_F(Drawing, SlicesKeepTheirBordersAndShapesTheirRoundCorners) {
+    const Texture framed = Texture::fromBitmap(paintedBitmap(20, 20, [](int x, int y) {
+        return OPAQUE | (std::min({x, y, 19 - x, 19 - y}) < 4 ? RED : BLUE);
+    }));
+    stage.add<SlicedImage>(SlicedTexture::nine(framed, {6, 6, 8, 8})).setSize({100, 30});
+    place<SlicedImage>(stage, {50, 40}, SlicedTexture::three(framed, 6, 8, Direction::Vertical)).setSize({40, 60});
+    place<Circle>(stage, {0, 50}, 20, GREEN).setAlpha(0.5F);
+
+    EXPECT_TRUE(shows({{3, 15, RED}, {4, 15, BLUE}, {95, 25, BLUE}, {96, 15, RED}, {50, 26, RED}}));
+    EXPECT_TRUE(shows({{70, 43, RED}, {70, 44, BLUE}, {56, 70, RED}, {70, 95, BLUE}}));
+    EXPECT_TRUE(shows({{20, 70, 0x008000}, {1, 70, 0x008000}, {7, 57, 0x008000}, {4, 54, BLACK}, {35, 85, BLACK}}));
+    EXPECT_EQ(stage.hitTest({4, 54}), &stage);
+    EXPECT_NE(stage.hitTest({7, 57}), &stage);
+}
+
+TEST_F(Drawing, ClipsNestAndTurn) {
+    auto& outer = stage.add<Sprite>();
+    outer.setClipRect(Rect{0, 0, 30, 30});
+    auto& inner = outer.add<Sprite>();
+    inner.setClipRect(Rect{10, 10, 50, 50});
+    inner.add<Quad>(100, 100, RED);
+    place<Quad>(stage, {40, 0}, 10, 10, RED);
+    auto& diamond = place<Sprite>(stage, {70, 70});
+    diamond.setRotation(PI / 4);
+    diamond.setClipRect(Rect{-14, -14, 28, 28});
+    place<Quad>(diamond, {-50, -50}, 100, 100, GREEN);
+
+    EXPECT_TRUE(shows({{9, 15, BLACK}, {10, 10, RED}, {29, 29, RED}, {30, 15, BLACK}, {45, 5, RED}}));
+    EXPECT_TRUE(shows({{70, 53, GREEN}, {86, 70, GREEN}, {57, 57, BLACK}, {83, 83, BLACK}}));
+}
+
+TEST_F(Drawing, MasksByAlphaAndInverted) {
+    stage.add<Quad>(100, 100, BLUE);
+    auto& content = place<Quad>(stage, {10, 10}, 80, 80, RED);
+    const auto holes = make<Sprite>();
+    holes->add<Circle>(10);
+    place<Quad>(*holes, {40, 0}, 20, 20).setAlpha(0.25F);
+    holes->add<Quad>(80, 80).setAlpha(0);
+
+    content.setMask(holes);
+    EXPECT_TRUE(shows({{20, 20, RED}, {11, 11, BLUE}, {60, 20, 0x4000bf}, {50, 70, BLUE}}));
+    content.setMask(holes, true);
+    EXPECT_TRUE(shows({{20, 20, BLUE}, {11, 11, RED}, {60, 20, 0xbf0040}, {50, 70, RED}, {5, 5, BLUE}}));
+    holes->removeChildren();
+    EXPECT_TRUE(shows({{20, 20, RED}}));
+    content.setMask(holes);
+    EXPECT_TRUE(shows({{20, 20, BLUE}}));
+
+    auto& slot = place<Quad>(stage, {50, 50}, 10, 10);
+    slot.setVisible(false);
+    content.setMask(refTo(slot));
+    EXPECT_TRUE(shows({{49, 55, BLUE}, {50, 50, RED}, {60, 55, BLUE}}));
+    EXPECT_EQ(window.drawCalls(), 2);
+}
+
+TEST_F(Drawing, ColorMatricesNestFromTheInsideOut) {
+    auto& group = stage.add<Sprite>();
+    auto& image = group.add<Image>(solid(RED));
+    place<Quad>(group, {20, 0}, 10, 10, GREEN).setAlpha(0.5F);
+
+    image.setFilter(adjusted(&ColorMatrixFilter::adjustHue, 2.0F / 3));
+    EXPECT_TRUE(shows({{5, 5, GREEN}}));
+    EXPECT_EQ(window.drawCalls(), 2);
+    group.setFilter(adjusted(&ColorMatrixFilter::adjustSaturation, -1));
+    EXPECT_TRUE(shows({{5, 5, 0x969696}, {25, 5, 0x4b4b4b}}));
+
+    const auto twice = adjusted(&ColorMatrixFilter::adjustBrightness, 0.5F);
+    twice->adjustContrast(-0.5F);
+    group.setFilter(twice);
+    EXPECT_TRUE(shows({{5, 5, 0x80ff80}, {15, 5, BLACK}}));
+}
+
+TEST_F(Drawing, GlowFadesOutwardBehindTheObject) {
+    place<Quad>(stage, {30, 30}, 40, 40, BLUE).setFilter(std::make_shared<GlowFilter>(RED, 1, 10));
+    EXPECT_TRUE(shows({{30, 50, BLUE}, {18, 50, BLACK}, {50, 81, BLACK}}));
+    const Bitmap picture = window.capture();
+    const auto red = [&](int x, int y) { return static_cast<int>(picture.pixel(x, y) >> 16 & 0xff); };
+    EXPECT_GT(red(29, 50), 150);
+    EXPECT_GT(red(29, 50), red(25, 50));
+    EXPECT_GT(red(25, 50), 20);
+    EXPECT_NEAR(red(25, 50), red(50, 74), 3);
+}
+
+TEST_F(Drawing, DisplacementFollowsItsMap) {
+    const Texture map =
+        Texture::fromBitmap(paintedBitmap(40, 80, [](int, int y) { return OPAQUE | (y < 20 ? WHITE : 0x808080); }));
+    const auto filter = std::make_shared<DisplacementFilter>(map, Point{20, 0});
+    place<Quad>(stage, {30, 30}, 40, 40, RED).setFilter(filter);
+    EXPECT_TRUE(shows({{21, 40, RED}, {61, 40, BLACK}, {28, 60, BLACK}, {68, 60, RED}}));
+    filter->mapPoint.y = -20;
+    EXPECT_TRUE(shows({{21, 40, BLACK}, {61, 40, RED}}));
+}
+
+TEST_F(Drawing, ParticlesAddTheirLightEvenThroughAMask) {
+    stage.add<Quad>(100, 100, BLUE);
+    EmitterConfig config{.maxParticles = 1, .startSize = {20}, .endSize = {20}, .blending = ADDITIVE};
+    config.startColor = config.endColor = {1, 0, 0, 0.5F};
+    auto& sparks = stage.add<ParticleSystem>(config, solid(WHITE));
+    sparks.setEmitter({50, 50});
+    sparks.start();
+    sparks.advanceTime(Runtime::STEP);
+
+    EXPECT_TRUE(shows({{41, 41, 0x8000ff}, {39, 50, BLUE}}));
+    sparks.setMask(make<Circle>(50));
+    EXPECT_TRUE(shows({{41, 41, 0x8000ff}}));
+}
+
+TEST_F(Drawing, MergesAlternatingSheetsWithoutChangingWhatIsOnTop) {
+    const std::array sheets{solid(RED), solid(GREEN)};
+    for (int tile = 0; tile < 25; ++tile) {
+        const Point corner{static_cast<float>(tile % 5 * 20), static_cast<float>(tile / 5 * 20)};
+        for (int layer = 0; layer < 3; ++layer) {
+            place<Image>(stage, corner + Point{4, 4} * static_cast<float>(layer), sheets[layer % 2]);
+        }
+    }
+    EXPECT_TRUE(shows({{82, 82, RED}, {86, 86, GREEN}, {90, 90, RED}}));
+    EXPECT_EQ(window.drawCalls(), 3);
+}
+
+TEST_F(Drawing, AHeapOfOverlappingImagesComesOutInTreeOrder) {
+    const std::array colors{RED, GREEN, BLUE};
+    const std::array sheets{solid(RED), solid(GREEN), solid(BLUE)};
+    Bitmap expected = solidBitmap(100, 100, OPAQUE);
+    for (int count = 0; count < 600; ++count) {
+        const int sheet = decorRandom().index(3);
+        const int x = decorRandom().index(110) - 10;
+        const int y = decorRandom().index(110) - 10;
+        const int width = decorRandom().coin() ? 10 : 4;
+        auto& holder = place<Sprite>(stage, {static_cast<float>(x), static_cast<float>(y)});
+        holder.setClipRect(Rect{0, 0, static_cast<float>(width), 10});
+        holder.add<Image>(sheets[sheet]);
+        expected.paste(solidBitmap(width, 10, OPAQUE | colors[sheet]), x, y);
+    }
+    EXPECT_TRUE(window.capture().pixels == expected.pixels);
+}
+
+TEST_F(Drawing, OneBatchMayOutgrowItsIndices) {
+    for (int count = 0; count < 16'400; ++count) {
+        stage.add<Quad>(1, 1, RED);
+    }
+    place<Quad>(stage, {50, 50}, 5, 5, GREEN);
+    EXPECT_TRUE(shows({{0, 0, RED}, {52, 52, GREEN}}));
+}
+
+TEST_F(Drawing, TexturesComeBackAfterALostContextAndGoWithTheirLastUser) {
+    const Texture sheet = Texture::blank(20, 20);
+    stage.add<Image>(sheet);
+    place<Image>(stage, {30, 0}, Texture::fromImage("quarters", quarters().encodePng()));
+    auto& compressed = place<Image>(stage, {60, 0}, Texture::fromCompressed("red", redKtx(), {.mipmaps = true}));
+    compressed.setSmoothing(Smoothing::Trilinear);
+    EXPECT_TRUE(shows({{15, 15, BLACK}}));
+
+    sheet.region({10, 10, 10, 10}).write(quarters(), 2, -10);
+    for (int context = 0; context < 2; ++context) {
+        EXPECT_TRUE(shows({{11, 15, BLACK}, {15, 15, BLUE}, {15, 5, RED}, {45, 5, GREEN}, {62, 2, RED}}));
+        EXPECT_EQ(window.surface().renderer().textureCount(), 3);
+        window.surface().renewContext();
+    }
+
+    window.capture();
+    stage.disposeChildren();
+    runtime.step();
+    window.capture();
+    EXPECT_EQ(window.surface().renderer().textureCount(), 1);
+}
+
+}  // namespace
+}  // namespace pellamor

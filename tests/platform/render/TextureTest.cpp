@@ -1,0 +1,96 @@
+#include "platform/AssetError.h"
+#include "platform/render/Ktx.h"
+#include "platform/render/TextureAtlas.h"
+#include "support/DrawingTest.h"
+
+#include <gmock/gmock.h>
+
+namespace pellamor {
+namespace {
+
+auto namesTheAsset() {
+    return testing::ThrowsMessage<AssetError>(testing::HasSubstr("'coins'"));
+}
+
+std::string patched(std::string file, std::size_t offset, std::string_view bytes) {
+    return file.replace(offset, bytes.size(), bytes);
+}
+
+TEST(Bitmap, SurvivesAPngFileAndStaysPremultiplied) {
+    UniformRandom random(1);
+    const Bitmap bitmap = paintedBitmap(150, 90, [&](int, int) {
+        const auto alpha = static_cast<Color>(random.index(256));
+        const auto channel = [&] { return static_cast<Color>(random.index(alpha + 1)); };
+        return alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    });
+    EXPECT_TRUE(Bitmap::decode("coins", bitmap.encodePng()).pixels == bitmap.pixels);
+}
+
+TEST(Bitmap, PasteLeavesOutWhatOverhangs) {
+    Bitmap bitmap(3, 3);
+    const Bitmap stamp = paintedBitmap(2, 2, [](int x, int y) { return 1 + x + 2 * y; });
+    bitmap.paste(stamp, -1, -1);
+    bitmap.paste(stamp, 2, 2);
+    bitmap.paste(stamp, -5, 1);
+    EXPECT_EQ(bitmap.pixels, paintedBitmap(3, 3, [](int x, int y) {
+                                 return x + y == 0 ? 4 : x + y == 4 ? 1 : 0;
+                             }).pixels);
+}
+
+TEST(Bitmap, NoiseVariesAndItsEdgesJoin) {
+    const Bitmap noise = perlinNoise(120, 90, {.periodX = 50, .periodY = 40, .octaves = 2, .seed = 5});
+    const auto level = [&](int x, int y) { return static_cast<int>(noise.pixel(x, y) & 0xff); };
+    std::set<int> levels;
+    for (int along = 0; along < 90; ++along) {
+        EXPECT_NEAR(level(0, along), level(119, along), 10);
+        EXPECT_NEAR(level(along, 0), level(along, 89), 10);
+        levels.insert(level(along, along));
+    }
+    EXPECT_GT(*levels.rbegin() - *levels.begin(), 40);
+}
+
+TEST(Texture, RefusesBrokenAndOversizedFiles) {
+    const std::string png = solidBitmap(8, 8, 0xffff0000).encodePng();
+    const std::string hugeJpeg("\xff\xd8\xff\xc0\x00\x11\x08\x7f\xff\x7f\xff\x03", 12);
+    for (const std::string& file : {std::string(), std::string("GIF89a"), png.substr(0, 20), png.substr(0, 45),
+                                    patched(png, 16, "\x7f"), hugeJpeg, patched(hugeJpeg, 7, {"\0\1\0\1", 4})}) {
+        EXPECT_THAT([&] { Texture::fromImage("coins", file); }, namesTheAsset());
+    }
+
+    const std::string ktx = redKtx();
+    EXPECT_EQ(Texture::fromCompressed("coins", ktx, {.density = 2}).size(), (Size{2, 2}));
+    // Cut short twice; then a foreign format, a huge width, too many levels, endless metadata, a wrong length.
+    for (const std::string& file :
+         {png, ktx.substr(0, 30), ktx.substr(0, ktx.size() - 1), patched(ktx, 28, "\x01"), patched(ktx, 39, "\x7f"),
+          patched(ktx, 56, "\x40"), patched(ktx, 63, "\xff"), patched(ktx, 64, "\x04")}) {
+        EXPECT_THAT([&] { Texture::fromCompressed("coins", file); }, namesTheAsset());
+    }
+}
+
+TEST(TextureAtlas, MeasuresByItsDensityAndFindsByPrefix) {
+    const TextureAtlas atlas("coins", Texture::blank(64, 64, {.density = 4}), R"(<TextureAtlas density="2">
+        <SubTexture name="fx_1" x="0" y="0" width="10" height="10"/>
+        <SubTexture name="fy" x="0" y="0" width="0" height="0" frameWidth="8" frameHeight="8"/>
+        <SubTexture name="fx_0" x="54" y="8" width="10" height="6" frameX="-2" frameY="-4" frameWidth="20" frameHeight="12"/>
+    </TextureAtlas>)");
+
+    const Texture trimmed = atlas.getTexture("fx_0");
+    EXPECT_EQ(trimmed.size(), (Size{10, 6}));
+    EXPECT_EQ(trimmed.content(), (Rect{1, 2, 5, 3}));
+    EXPECT_EQ(trimmed.region({0, 0, 3, 6}).source(), (Rect{54, 8, 4, 6}));
+    EXPECT_EQ(atlas.getTexture("fy").size(), (Size{4, 4}));
+    EXPECT_FALSE(atlas.getTexture("fx"));
+    EXPECT_THAT(atlas.getTextures("fx"), testing::ElementsAre(testing::Field(&NamedTexture::name, "fx_0"),
+                                                              testing::Field(&NamedTexture::name, "fx_1")));
+}
+
+TEST(TextureAtlas, RefusesABrokenDescription) {
+    for (const char* xml : {"", "<TextureAtlas", "<font/>", R"(<TextureAtlas density="0"/>)",
+                            R"(<TextureAtlas><SubTexture name="a" x="5" width="4" height="4"/></TextureAtlas>)",
+                            R"(<TextureAtlas><SubTexture name="a" width="nan" height="4"/></TextureAtlas>)"}) {
+        EXPECT_THAT([&] { TextureAtlas("coins", Texture::blank(8, 8), xml); }, namesTheAsset()) << xml;
+    }
+}
+
+}  // namespace
+}  // namespace pellamor
