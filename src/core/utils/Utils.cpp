@@ -132,6 +132,11 @@ void replaceFirst(std::string& text, std::string_view marker, std::string_view r
     }
 }
 
+std::string toLowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
 void replaceAll(std::string& text, std::string_view marker, std::string_view replacement) {
     for (auto found = text.find(marker); found != std::string::npos;
          found = text.find(marker, found + replacement.size())) {

@@ -60,4 +60,7 @@ void replaceFirst(std::string& text, std::string_view marker, std::string_view r
 /// Replaces every occurrence of `marker`, which must not be empty.
 void replaceAll(std::string& text, std::string_view marker, std::string_view replacement);
 
+/// Only the letters from A to Z change.
+std::string toLowerCase(std::string text);
+
 }  // namespace pellamor

@@ -1,6 +1,8 @@
 #include "scenes/display/WidgetHelpers.h"
 
+#include "platform/controls/SkinnedButton.h"
 #include "platform/storage/Package.h"
+#include "scenes/display/BaseButton.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/LibraryLoader.h"
 
@@ -13,6 +15,14 @@ Point globalScale(const DisplayObject& object) {
         scale.y *= level->scaleY();
     }
     return scale;
+}
+
+void setButtonEnabled(DisplayObject& button, bool enabled) {
+    if (auto* plain = dynamic_cast<BaseButton*>(&button)) {
+        plain->setEnabled(enabled);
+    } else if (auto* skinned = dynamic_cast<SkinnedButton*>(&button)) {
+        skinned->setEnabled(enabled);
+    }
 }
 
 void showIfPresent(DisplayObject* object, bool visible) {

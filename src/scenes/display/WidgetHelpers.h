@@ -12,6 +12,9 @@ Point globalScale(const DisplayObject& object);
 /// For a scene's optional children.
 void showIfPresent(DisplayObject* object, bool visible);
 
+/// For a button of whichever class its scene chose; anything else is left as it is.
+void setButtonEnabled(DisplayObject& button, bool enabled);
+
 /// A white, centred field in a registered text style, whose text shrinks to fit.
 Ref<TextField> makeOverlayText(Size size, std::string fontName, float fontSize, std::string_view style);
 

@@ -1,0 +1,89 @@
+#include "frame/game/BonusScreen.h"
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/ParticleSystem.h"
+#include "scenes/display/Button.h"
+#include "scenes/display/WidgetHelpers.h"
+
+namespace pellamor {
+namespace {
+
+constexpr double POPUP_MOVE_SECONDS = 1.5;
+constexpr std::string_view POPUP_BUTTON = "button";
+constexpr std::string_view SHARE_TOGGLE = "share_button";
+
+void runAnimations(Sprite* group, bool run) {
+    if (!group) {
+        return;
+    }
+    group->setVisible(true);
+    for (const auto& child : group->children()) {
+        if (auto* clip = dynamic_cast<MovieClip*>(child.get())) {
+            run ? clip->play() : clip->stop();
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(child.get())) {
+            run ? particles->start() : particles->stop();
+        }
+    }
+}
+
+}  // namespace
+
+void BonusScreen::init(LibraryLoader& library) {
+    _library = &library;
+    _bgAnimations = findChild<Sprite>("BGAnimations");
+}
+
+void BonusScreen::setPopupsName(std::string intro, std::string end) {
+    _introPopupName = std::move(intro);
+    _endPopupName = std::move(end);
+}
+
+void BonusScreen::playBGAnimations() {
+    runAnimations(_bgAnimations, true);
+}
+
+void BonusScreen::stopBGAnimations() {
+    runAnimations(_bgAnimations, false);
+}
+
+void BonusScreen::runIntroPopup(Sprite& popup, Callback onGone) {
+    movePopupIn(popup, [this, &popup, onGone = std::move(onGone)] { movePopupOut(popup, onGone); });
+}
+
+void BonusScreen::runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone) {
+    Callback leave = guard([this, &popup, onGone = std::move(onGone)] { movePopupOut(popup, onGone); });
+    movePopupIn(popup, [this, &popup, coins, reason, leave = std::move(leave)] {
+        setButtonEnabled(popup.child(POPUP_BUTTON), false);
+        const auto* toggle = popup.findChild<Button>(SHARE_TOGGLE);
+        if (toggle && toggle->toggled() && _shareCoinsCallback) {
+            _shareCoinsCallback(coins, reason, leave, reason == ShareReason::Bonus ? name() : "");
+        } else {
+            leave();
+        }
+    });
+}
+
+void BonusScreen::limitShareToggle(Sprite& popup, bool shareToggle) {
+    auto* toggle = popup.findChild<Button>(SHARE_TOGGLE);
+    if (toggle && toggle->toggled()) {
+        toggle->setToggled(shareToggle);
+    }
+}
+
+void BonusScreen::movePopupIn(Sprite& popup, Callback onPressed) {
+    const Size size{popup.width(), popup.height()};
+    popup.setPosition({(_screenSize.width - size.width) / 2, -size.height});
+    _popupMove = tween(popup, POPUP_MOVE_SECONDS).y((_screenSize.height - size.height) / 2).ease(Ease::OutBounce);
+
+    DisplayObject& button = popup.child(POPUP_BUTTON);
+    setButtonEnabled(button, true);
+    button.off(Event::TRIGGERED, this);
+    button.once(Event::TRIGGERED, this, std::move(onPressed));
+}
+
+void BonusScreen::movePopupOut(Sprite& popup, Callback onGone) {
+    _popupMove.cancel();
+    _popupMove = tween(popup, POPUP_MOVE_SECONDS).y(_screenSize.height).ease(Ease::InBack).then(std::move(onGone));
+}
+
+}  // namespace pellamor
