@@ -71,7 +71,7 @@ inline Ref<LibraryLoader> inlineLibrary(std::string_view descriptor, const std::
 /// Builds one item, given as JSON, from a library's textures and references. Keep the library while the item is in use.
 template <class T = Sprite>
 Ref<T> buildItem(LibraryLoader& library, std::string_view item) {
-    auto built = Item(std::make_shared<const Json>(json::parse(item)), library.sceneParser()).buildAs<T>();
+    auto built = SceneItem(std::make_shared<const Json>(json::parse(item)), library.sceneParser()).buildAs<T>();
     if (!built) {
         throw std::runtime_error("The item is not of the class that the test expects");
     }

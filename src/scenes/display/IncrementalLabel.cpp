@@ -15,7 +15,7 @@ constexpr int MAX_DECIMALS = 20;
 
 IncrementalLabel::IncrementalLabel() : TextField(1, 1) {}
 
-Ref<IncrementalLabel> IncrementalLabel::fromItem(const Item& item) {
+Ref<IncrementalLabel> IncrementalLabel::fromItem(const SceneItem& item) {
     auto label = makeContainer<IncrementalLabel>(item);
     applyTextKeys(item, *label);
     item.apply("minSpeed", *label, &IncrementalLabel::setMinSpeed);
@@ -33,7 +33,7 @@ Ref<IncrementalLabel> IncrementalLabel::fromJson(const Json& keys) {
     (*item)["id"] = json::require(keys, "name");
     (*item)["hAlign"] = json::at(keys, "halign");
     (*item)["vAlign"] = json::at(keys, "valign");
-    return fromItem(Item(std::move(item), SceneParser()));
+    return fromItem(SceneItem(std::move(item), SceneParser()));
 }
 
 void IncrementalLabel::setValue(double value) {

@@ -6,7 +6,7 @@
 
 namespace pellamor {
 
-class Item;
+class SceneItem;
 
 /// A number that counts towards each new value, a step a frame: fast while far off, slowly when near. It only counts
 /// while it is on the stage, and on arrival dispatches `Event::COMPLETE` carrying the value as a `double`.
@@ -14,7 +14,7 @@ class IncrementalLabel : public TextField {
 public:
     IncrementalLabel();
     /// The label of a scene's item.
-    static Ref<IncrementalLabel> fromItem(const Item& item);
+    static Ref<IncrementalLabel> fromItem(const SceneItem& item);
     /// A label outside any scene, from "name", "width", "height", "text" and further optional keys.
     static Ref<IncrementalLabel> fromJson(const nlohmann::json& keys);
 

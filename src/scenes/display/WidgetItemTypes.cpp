@@ -22,13 +22,13 @@ namespace pellamor {
 
 namespace {
 
-Ref<DisplayObject> buildOblong(const Item& item) {
+Ref<DisplayObject> buildOblong(const SceneItem& item) {
     auto oblong = make<Oblong>(item.number("width"), item.number("height"), item.hexColor("color"));
     applyDisplayKeys(item, *oblong);
     return oblong;
 }
 
-Ref<DisplayObject> buildPageIndicator(const Item& item) {
+Ref<DisplayObject> buildPageIndicator(const SceneItem& item) {
     auto indicator = makeContainer<PageIndicator>(item);
     indicator->setTextureOff(item.texture("textureOff"));
     indicator->setTextureOn(item.texture("textureOn"));
@@ -37,7 +37,7 @@ Ref<DisplayObject> buildPageIndicator(const Item& item) {
     return indicator;
 }
 
-Ref<DisplayObject> buildMaskedObject(const Item& item) {
+Ref<DisplayObject> buildMaskedObject(const SceneItem& item) {
     auto spotlight = make<MaskedObject>(item.number("width"), item.number("height"), item.hexColor("color"));
     spotlight->setObjects(item.texts("objects"));
     spotlight->setAlpha(item.number("alpha", 1));

@@ -18,7 +18,7 @@ Value pick(const std::string& word, std::initializer_list<std::pair<std::string_
     return found == choices.end() ? fallback : found->second;
 }
 
-AutoSize readAutoSize(const Item& item) {
+AutoSize readAutoSize(const SceneItem& item) {
     return pick(item.text("autoSize"),
                 {{"horizontal", AutoSize::Horizontal},
                  {"vertical", AutoSize::Vertical},
@@ -27,30 +27,30 @@ AutoSize readAutoSize(const Item& item) {
                 AutoSize::None);
 }
 
-void applyPosition(const Item& item, DisplayObject& object) {
+void applyPosition(const SceneItem& item, DisplayObject& object) {
     item.apply("x", object, &DisplayObject::setX);
     item.apply("y", object, &DisplayObject::setY);
 }
 
-void applyPivotAndScale(const Item& item, DisplayObject& object) {
+void applyPivotAndScale(const SceneItem& item, DisplayObject& object) {
     object.setPivot({item.number("pivotX", object.pivot().x), item.number("pivotY", object.pivot().y)});
     object.setScaleX(item.number("scaleX", 1));
     object.setScaleY(item.number("scaleY", 1));
 }
 
-void applyRotation(const Item& item, DisplayObject& object) {
+void applyRotation(const SceneItem& item, DisplayObject& object) {
     if (item.has("rotation")) {
         object.setRotation(radians(item.number("rotation")));
     }
 }
 
-void applyPresence(const Item& item, DisplayObject& object) {
+void applyPresence(const SceneItem& item, DisplayObject& object) {
     item.apply("alpha", object, &DisplayObject::setAlpha);
     item.apply("touchable", object, &DisplayObject::setTouchable);
     object.setVisible(item.flag("visible", true));
 }
 
-void applyPivotAlignment(const Item& item, DisplayObject& object) {
+void applyPivotAlignment(const SceneItem& item, DisplayObject& object) {
     const auto align = [&](std::string_view horizontalKey, std::string_view verticalKey) {
         if (!item.text(horizontalKey).empty() && !item.text(verticalKey).empty()) {
             object.alignPivot(readHAlign(item, horizontalKey, HAlign::Center),
@@ -73,11 +73,11 @@ void applyEffect(const std::string& effect, DisplayObject& object) {
 
 }  // namespace
 
-void applyContainerKeys(const Item& item, Sprite& container) {
+void applyContainerKeys(const SceneItem& item, Sprite& container) {
     container.setName(item.id());
     applyPosition(item, container);
-    for (const Item& entry : item.list("children")) {
-        const Item childItem = entry.withReference();
+    for (const SceneItem& entry : item.list("children")) {
+        const SceneItem childItem = entry.withReference();
         if (const Ref<DisplayObject> child = childItem.build()) {
             deferPercentLayout(childItem, *child);
             container.addChild(child);
@@ -91,7 +91,7 @@ void applyContainerKeys(const Item& item, Sprite& container) {
     }
 }
 
-void applyDisplayKeys(const Item& item, DisplayObject& object) {
+void applyDisplayKeys(const SceneItem& item, DisplayObject& object) {
     applyPosition(item, object);
     applyPivotAndScale(item, object);
     item.apply("width", object, &DisplayObject::setWidth);
@@ -103,12 +103,12 @@ void applyDisplayKeys(const Item& item, DisplayObject& object) {
     VisualEffects::applyFilter(item.text("visualEffect"), object);
     applyEffect(item.text("effect"), object);
     applyPercentLayout(item, object);
-    if (const Item mask = item.sub("mask")) {
+    if (const SceneItem mask = item.sub("mask")) {
         object.setMask(mask.build());
     }
 }
 
-void applyTextKeys(const Item& item, TextField& field) {
+void applyTextKeys(const SceneItem& item, TextField& field) {
     item.apply("autoScale", field, &TextField::setAutoScale);
     if (item.has("autoSize")) {
         field.setAutoSize(readAutoSize(item));
@@ -133,12 +133,12 @@ void applyTextKeys(const Item& item, TextField& field) {
     applyPivotAlignment(item, field);
 }
 
-HAlign readHAlign(const Item& item, std::string_view key, HAlign fallback) {
+HAlign readHAlign(const SceneItem& item, std::string_view key, HAlign fallback) {
     return pick(item.text(key), {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
                 fallback);
 }
 
-VAlign readVAlign(const Item& item, std::string_view key, VAlign fallback) {
+VAlign readVAlign(const SceneItem& item, std::string_view key, VAlign fallback) {
     return pick(
         item.text(key),
         {{"top", VAlign::Top}, {"center", VAlign::Center}, {"middle", VAlign::Center}, {"bottom", VAlign::Bottom}},

@@ -40,7 +40,7 @@ const ItemTypes::Builder* ItemTypes::find(std::string_view type) const {
     return found == _builders.end() ? nullptr : &found->second;
 }
 
-const ItemTypes::Row* ItemTypes::findRow(const Item& list) const {
+const ItemTypes::Row* ItemTypes::findRow(const SceneItem& list) const {
     const Row* chosen = nullptr;
     for (const Row& row : _rows) {
         if (list.has(row.key) && (!chosen || rankOf(row) >= rankOf(*chosen))) {

@@ -10,12 +10,12 @@ class ListRow;
 /// It starts with this layer's own; every layer above offers a `registerItemTypes(ItemTypes&)` that the app calls.
 ///
 ///     types.plain<HelpScreen>("helpscreen");
-///     types.add("tag", [](const Item& item) {
+///     types.add("tag", [](const SceneItem& item) {
 ///         return makeContainer<Tag>(item, item.library().getTextures(item.text("prefix")));
 ///     });
 class ItemTypes {
 public:
-    using Builder = std::function<Ref<DisplayObject>(const Item&)>;
+    using Builder = std::function<Ref<DisplayObject>(const SceneItem&)>;
     using RowMaker = std::function<Ref<ListRow>(LibraryLoader&)>;
 
     struct Row {
@@ -62,12 +62,12 @@ public:
     /// Null for a type that has no builder.
     const Builder* find(std::string_view type) const;
     /// The row that a list item asks for; null when it asks for none.
-    const Row* findRow(const Item& list) const;
+    const Row* findRow(const SceneItem& list) const;
 
 private:
     template <class T>
     void wire(std::string_view type, void (*prepare)(T&, LibraryLoader&)) {
-        add(type, [prepare](const Item& item) {
+        add(type, [prepare](const SceneItem& item) {
             auto object = makeContainer<T>(item);
             prepare(*object, item.library());
             object->init();

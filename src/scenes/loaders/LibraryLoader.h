@@ -4,7 +4,7 @@
 #include "platform/display/EmitterConfig.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/TextureAtlas.h"
-#include "scenes/loaders/Item.h"
+#include "scenes/loaders/SceneItem.h"
 
 namespace pellamor {
 
@@ -86,7 +86,7 @@ public:
     }
     const Scenes& scenes() const { return _scenes; }
     /// A partial item of the descriptor, absent when there is none: `getReference("icon").build()`.
-    Item getReference(std::string_view name) const { return _sceneParser.reference(name); }
+    SceneItem getReference(std::string_view name) const { return _sceneParser.reference(name); }
 
     const std::vector<TextureAtlas>& atlases() const { return _atlases; }
     void setAtlases(std::vector<TextureAtlas> atlases) { _atlases = std::move(atlases); }

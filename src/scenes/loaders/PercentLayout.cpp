@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, 5> SIZED_TYPES{"image", "quad", "animclip
 
 /// The item's percentages, in stage units.
 struct Shares {
-    explicit Shares(const Item& item) {
+    explicit Shares(const SceneItem& item) {
         const Size stage = Stage::instance().stageSize();
         const auto share = [&item](std::string_view key, float whole) -> std::optional<float> {
             const auto percent = item.optional<float>(key);
@@ -49,7 +49,7 @@ void rescale(const Shares& shares, DisplayObject& object) {
     }
 }
 
-void keepRatio(const Item& item, DisplayObject& object) {
+void keepRatio(const SceneItem& item, DisplayObject& object) {
     if (item.has("keepRatio")) {
         object.setScale(object.scaleX() != 1 ? object.scaleX() : object.scaleY());
     }
@@ -63,7 +63,7 @@ float lengthBefore(const std::string& alignment, std::string_view farEdge, float
     return alignment == farEdge ? length : 0;
 }
 
-void layOutOnStage(const Item& item, DisplayObject& child) {
+void layOutOnStage(const SceneItem& item, DisplayObject& child) {
     const Shares shares(item);
     if (std::ranges::count(SIZED_TYPES, item.type()) > 0) {
         resize(shares, child);
@@ -81,14 +81,14 @@ void layOutOnStage(const Item& item, DisplayObject& child) {
 
 }  // namespace
 
-void applyPercentLayout(const Item& item, DisplayObject& object) {
+void applyPercentLayout(const SceneItem& item, DisplayObject& object) {
     const Shares shares(item);
     object.setPosition({shares.x.value_or(object.x()), shares.y.value_or(object.y())});
     resize(shares, object);
     keepRatio(item, object);
 }
 
-void deferPercentLayout(const Item& item, DisplayObject& child) {
+void deferPercentLayout(const SceneItem& item, DisplayObject& child) {
     if (Shares(item).any()) {
         child.once(Event::ADDED_TO_STAGE, &child, [item, &child] { layOutOnStage(item, child); });
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scenes/loaders/Item.h"
+#include "scenes/loaders/SceneItem.h"
 
 namespace pellamor {
 
 /// Places and sizes an object now, by the item's percentages of the stage.
-void applyPercentLayout(const Item& item, DisplayObject& object);
+void applyPercentLayout(const SceneItem& item, DisplayObject& object);
 
 /// Has a child placed, sized and aligned by those percentages when it first comes onto the stage.
-void deferPercentLayout(const Item& item, DisplayObject& child);
+void deferPercentLayout(const SceneItem& item, DisplayObject& child);
 
 }  // namespace pellamor

@@ -11,7 +11,7 @@ namespace {
 /// No screen comes near it: only references that hold each other go this deep.
 constexpr int MAX_ITEM_DEPTH = 40;
 
-std::string labelOf(const Item& item, std::string_view defaultType) {
+std::string labelOf(const SceneItem& item, std::string_view defaultType) {
     return item.text("id", "<" + item.text("reference", item.type(defaultType)) + ">");
 }
 
@@ -27,27 +27,27 @@ LibraryLoader& SceneParser::loader() const {
 Scenes SceneParser::createScene(std::shared_ptr<const Json> descriptor, LibraryLoader& library) {
     _descriptor = std::move(descriptor);
     _library = &library;
-    const Item items = Item(_descriptor, *this).sub("scenes");
+    const SceneItem items = SceneItem(_descriptor, *this).sub("scenes");
     Scenes scenes;
     for (const std::string& key : items.keys()) {
-        const Item item = items.sub(key).withReference();
+        const SceneItem item = items.sub(key).withReference();
         scenes[item.id()] = item.build();
     }
     return scenes;
 }
 
-Ref<DisplayObject> SceneParser::parseItem(const Item& item) const {
-    Item ours = item;
+Ref<DisplayObject> SceneParser::parseItem(const SceneItem& item) const {
+    SceneItem ours = item;
     ours._parser = *this;
     return ours.build();
 }
 
-Item SceneParser::reference(std::string_view name) const {
-    return Item(_descriptor, *this).sub("references").sub(name);
+SceneItem SceneParser::reference(std::string_view name) const {
+    return SceneItem(_descriptor, *this).sub("references").sub(name);
 }
 
-Ref<DisplayObject> SceneParser::build(const Item& source, std::string_view defaultType) const {
-    const Item item = source.withReference();
+Ref<DisplayObject> SceneParser::build(const SceneItem& source, std::string_view defaultType) const {
+    const SceneItem item = source.withReference();
     try {
         if (item._depth > MAX_ITEM_DEPTH) {
             throw JsonError("Items are nested too deeply; do references refer to each other?");

@@ -7,7 +7,7 @@
 
 namespace pellamor {
 
-class Item;
+class SceneItem;
 class LibraryLoader;
 
 /// Scenes by name. One whose type builds nothing is null.
@@ -36,15 +36,15 @@ public:
     Scenes createScene(std::shared_ptr<const Json> descriptor, LibraryLoader& library);
 
     /// Builds one item, with its reference merged in; null for the types that build nothing. Throws a `SceneError`.
-    Ref<DisplayObject> parseItem(const Item& item) const;
+    Ref<DisplayObject> parseItem(const SceneItem& item) const;
 
     /// The descriptor's partial item of that name; an absent item when there is none.
-    Item reference(std::string_view name) const;
+    SceneItem reference(std::string_view name) const;
 
 private:
-    friend class Item;
+    friend class SceneItem;
 
-    Ref<DisplayObject> build(const Item& source, std::string_view defaultType) const;
+    Ref<DisplayObject> build(const SceneItem& source, std::string_view defaultType) const;
 
     std::shared_ptr<const Json> _descriptor;
     LibraryLoader* _library = nullptr;

@@ -71,7 +71,8 @@ TEST_F(SceneParserTest, AReferenceBeatsItsItem) {
 
     SceneParser bare;
     bare.setLoader(*library);
-    const Item holder(std::make_shared<const Json>(Json{{"reference", "icon"}, {"x", 100}}), library->sceneParser());
+    const SceneItem holder(std::make_shared<const Json>(Json{{"reference", "icon"}, {"x", 100}}),
+                           library->sceneParser());
     EXPECT_EQ(bare.parseItem(holder)->x(), 100);
 }
 
@@ -123,7 +124,7 @@ TEST_F(SceneParserTest, ColoursHaveANumericAndAHexadecimalReading) {
         {123456, 123456, 0x123456},       {"gold", 0, 0},          {"", 0, 0},
     };
     for (const auto& [value, numeric, hexadecimal] : cases) {
-        const Item item(std::make_shared<const Json>(Json{{"color", value}}), {});
+        const SceneItem item(std::make_shared<const Json>(Json{{"color", value}}), {});
         EXPECT_EQ(item.color("color", WHITE), numeric) << value;
         EXPECT_EQ(item.hexColor("color", WHITE), hexadecimal) << value;
     }

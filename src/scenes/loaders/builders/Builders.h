@@ -12,6 +12,6 @@ void registerButtonBuilders(ItemTypes& types);
 void registerListBuilder(ItemTypes& types);
 
 /// The nine-slice grid of an item; throws when it has none.
-Rect readScale9(const Item& item);
+Rect readScale9(const SceneItem& item);
 
 }  // namespace pellamor

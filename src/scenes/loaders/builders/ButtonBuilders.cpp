@@ -19,20 +19,20 @@ struct States {
     Texture disabled;
 };
 
-States readStates(const Item& item) {
+States readStates(const SceneItem& item) {
     const Texture up = item.localizedTexture("upTexture");
     const bool hasDisabled = !item.text("disabledTexture").empty();
     return {up, item.localizedTexture("downTexture"), hasDisabled ? item.localizedTexture("disabledTexture") : up};
 }
 
 /// The clear texture of a button that is only a place to touch; none for any other button.
-Texture readBlank(const Item& item) {
+Texture readBlank(const SceneItem& item) {
     return item.text("upTexture") == "blank" ? Texture::empty(item.number("width"), item.number("height")) : Texture();
 }
 
 /// Null when the button has no such part.
 template <class T>
-Ref<T> buildPart(const Item& button, std::string_view key, std::string_view type) {
+Ref<T> buildPart(const SceneItem& button, std::string_view key, std::string_view type) {
     auto part = button.sub(key).buildAs<T>(type);
     if (!part && button.has(key)) {
         throw JsonError(fmt::format("'{}' must be an item of type {}", key, type));
@@ -40,7 +40,7 @@ Ref<T> buildPart(const Item& button, std::string_view key, std::string_view type
     return part;
 }
 
-void addIconAndLabel(const Item& item, BaseButton& button) {
+void addIconAndLabel(const SceneItem& item, BaseButton& button) {
     if (auto icon = buildPart<Image>(item, "icon", "image")) {
         button.setIcon(std::move(icon));
     }
@@ -50,7 +50,7 @@ void addIconAndLabel(const Item& item, BaseButton& button) {
     }
 }
 
-Ref<DisplayObject> buildButton(const Item& item) {
+Ref<DisplayObject> buildButton(const SceneItem& item) {
     const Texture blank = readBlank(item);
     const States states = blank ? States{blank, blank, blank} : readStates(item);
     auto button = make<Button>();
@@ -75,7 +75,7 @@ Ref<DisplayObject> buildButton(const Item& item) {
     return button;
 }
 
-void shapeBackground(const Item& item, SlicedImage& background) {
+void shapeBackground(const SceneItem& item, SlicedImage& background) {
     const Size size = item.size();
     if (size.width != 0) {
         background.setWidth(size.width);
@@ -88,7 +88,7 @@ void shapeBackground(const Item& item, SlicedImage& background) {
     }
 }
 
-Ref<DisplayObject> buildScale9Button(const Item& item) {
+Ref<DisplayObject> buildScale9Button(const SceneItem& item) {
     const Rect grid = readScale9(item);
     const States states = readStates(item);
     auto button = make<Scale9Button>();
@@ -105,7 +105,7 @@ Ref<DisplayObject> buildScale9Button(const Item& item) {
     return button;
 }
 
-void addSkins(const Item& item, TamselButton& button) {
+void addSkins(const SceneItem& item, TamselButton& button) {
     const auto addSkin = [&button](ButtonState state, const Texture& texture) {
         if (texture) {
             button.setSkin(state, make<Image>(texture));
@@ -122,7 +122,7 @@ void addSkins(const Item& item, TamselButton& button) {
     addSkin(ButtonState::Disabled, states.disabled);
 }
 
-Rect labelBox(const Item& item, const TamselButton& button, const TextField& label) {
+Rect labelBox(const SceneItem& item, const TamselButton& button, const TextField& label) {
     if (const auto box = item.rect("textBounds")) {
         return *box;
     }
@@ -133,7 +133,7 @@ Rect labelBox(const Item& item, const TamselButton& button, const TextField& lab
     return {label.x(), label.y(), skin->width(), skin->height()};
 }
 
-Ref<DisplayObject> buildTamselButton(const Item& item) {
+Ref<DisplayObject> buildTamselButton(const SceneItem& item) {
     auto button = make<TamselButton>();
     button->setUseHandCursor(true);
     addSkins(item, *button);

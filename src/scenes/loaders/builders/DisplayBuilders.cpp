@@ -17,14 +17,14 @@ namespace {
 
 constexpr double DEFAULT_CLIP_FPS = 12;
 
-Ref<DisplayObject> buildImage(const Item& item) {
+Ref<DisplayObject> buildImage(const SceneItem& item) {
     auto image = make<Image>(item.texture("texture"));
     image->setColor(item.color("color", WHITE));
     applyDisplayKeys(item, *image);
     return image;
 }
 
-std::vector<Texture> readFrames(const Item& item) {
+std::vector<Texture> readFrames(const SceneItem& item) {
     const auto prefix = item.required<std::string>("asset_prefix");
     std::vector<Texture> frames = item.library().getTextures(prefix);
     if (item.has("start") && item.has("length")) {
@@ -42,7 +42,7 @@ std::vector<Texture> readFrames(const Item& item) {
     return frames;
 }
 
-Ref<DisplayObject> buildClip(const Item& item) {
+Ref<DisplayObject> buildClip(const SceneItem& item) {
     auto clip = make<MovieClip>(readFrames(item), item.get("fps", DEFAULT_CLIP_FPS));
     clip->setLoop(item.flag("loop"));
     applyDisplayKeys(item, *clip);
@@ -51,25 +51,25 @@ Ref<DisplayObject> buildClip(const Item& item) {
     return clip;
 }
 
-Ref<DisplayObject> buildQuad(const Item& item) {
+Ref<DisplayObject> buildQuad(const SceneItem& item) {
     auto quad = make<Quad>(item.number("width"), item.number("height"), item.color("color"));
     applyDisplayKeys(item, *quad);
     return quad;
 }
 
-Ref<DisplayObject> buildSliced(const Item& item, SlicedTexture textures) {
+Ref<DisplayObject> buildSliced(const SceneItem& item, SlicedTexture textures) {
     auto image = make<SlicedImage>(std::move(textures));
     image->setSmoothing(Smoothing::Trilinear);
     applyDisplayKeys(item, *image);
     return image;
 }
 
-Ref<DisplayObject> buildScale9Image(const Item& item) {
+Ref<DisplayObject> buildScale9Image(const SceneItem& item) {
     const Rect grid = readScale9(item);
     return buildSliced(item, SlicedTexture::nine(item.localizedTexture("texture"), grid));
 }
 
-Ref<DisplayObject> buildScale3Image(const Item& item) {
+Ref<DisplayObject> buildScale3Image(const SceneItem& item) {
     const auto regions = item.point("scale3");
     if (!regions) {
         throw std::invalid_argument("scale3 cannot be null");
@@ -78,7 +78,7 @@ Ref<DisplayObject> buildScale3Image(const Item& item) {
     return buildSliced(item, SlicedTexture::three(item.localizedTexture("texture"), regions->x, regions->y, direction));
 }
 
-Ref<DisplayObject> buildImageLoader(const Item& item) {
+Ref<DisplayObject> buildImageLoader(const SceneItem& item) {
     auto loader = make<ImageLoader>();
     loader->setLoadingTexture(item.texture("texture"));
     applyContainerKeys(item, *loader);
@@ -87,7 +87,7 @@ Ref<DisplayObject> buildImageLoader(const Item& item) {
 
 /// A `T` of the particle that the item names, placed and named.
 template <class T>
-Ref<T> makeFromParticle(const Item& item) {
+Ref<T> makeFromParticle(const SceneItem& item) {
     const ParticleRecord& record = item.library().particle(item.text("particle"));
     auto object = make<T>(record.xmlFile, record.texFile);
     object->setPosition(item.position());
@@ -97,7 +97,7 @@ Ref<T> makeFromParticle(const Item& item) {
     return object;
 }
 
-Ref<DisplayObject> buildParticles(const Item& item) {
+Ref<DisplayObject> buildParticles(const SceneItem& item) {
     auto system = makeFromParticle<ParticleSystem>(item);
     system->setRotation(radians(item.number("rotation")));
     system->setTouchable(item.flag("touchable", true));
@@ -108,14 +108,14 @@ Ref<DisplayObject> buildParticles(const Item& item) {
     return system;
 }
 
-Ref<DisplayObject> buildParticleInfo(const Item& item) {
+Ref<DisplayObject> buildParticleInfo(const SceneItem& item) {
     auto info = makeFromParticle<ParticleInfo>(item);
     info->setVisible(item.flag("visible", true));
     return info;
 }
 
 /// The key holds a text, which in turn holds a JSON array.
-TextArguments readTextParams(const Item& item) {
+TextArguments readTextParams(const SceneItem& item) {
     const Json parameters = json::parse(item.text("textParams", "[]"));
     TextArguments arguments;
     for (const Json& parameter : json::elements(parameters)) {
@@ -124,7 +124,7 @@ TextArguments readTextParams(const Item& item) {
     return arguments;
 }
 
-Ref<DisplayObject> buildTextField(const Item& item) {
+Ref<DisplayObject> buildTextField(const SceneItem& item) {
     auto field = makeContainer<TextField>(item, 1, 1);
     applyTextKeys(item, *field);
     LocalizationProvider::checkTextFieldForLocalization(*field);
@@ -132,7 +132,7 @@ Ref<DisplayObject> buildTextField(const Item& item) {
     return field;
 }
 
-Ref<DisplayObject> buildTextInput(const Item& item) {
+Ref<DisplayObject> buildTextInput(const SceneItem& item) {
     auto input = make<TextInput>();
     input->setName(item.id());
     input->setPosition(item.position());
@@ -146,7 +146,7 @@ Ref<DisplayObject> buildTextInput(const Item& item) {
 
 }  // namespace
 
-Rect readScale9(const Item& item) {
+Rect readScale9(const SceneItem& item) {
     const auto grid = item.rect("scale9");
     if (!grid) {
         throw std::invalid_argument("Scale9 cannot be null");
@@ -166,9 +166,9 @@ void registerDisplayBuilders(ItemTypes& types) {
     types.add("particle-info", buildParticleInfo);
     types.add("textfield", buildTextField);
     types.add("textinput", buildTextInput);
-    types.add("bingo-pexmill", [](const Item&) { return make<Sprite>(); });
+    types.add("bingo-pexmill", [](const SceneItem&) { return make<Sprite>(); });
     for (const char* type : {"tamsel_list", "rounded_rect", "require_resource"}) {
-        types.add(type, [](const Item&) { return nullptr; });
+        types.add(type, [](const SceneItem&) { return nullptr; });
     }
 }
 

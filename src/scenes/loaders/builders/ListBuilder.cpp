@@ -11,19 +11,19 @@ namespace {
 constexpr Size DEFAULT_LIST_SIZE{200, 300};
 constexpr float DEFAULT_GAP = 1;
 
-Padding readPadding(const Item& item) {
+Padding readPadding(const SceneItem& item) {
     return {item.number("paddingTop"), item.number("paddingRight"), item.number("paddingBottom"),
             item.number("paddingLeft")};
 }
 
-VerticalLayout readVerticalLayout(const Item& item) {
+VerticalLayout readVerticalLayout(const SceneItem& item) {
     return {.gap = item.number("gap", DEFAULT_GAP),
             .padding = readPadding(item),
             .horizontalAlign = readHAlign(item, "horizontalAlign", HAlign::Left),
             .verticalAlign = readVAlign(item, "verticalAlign", VAlign::Top)};
 }
 
-TiledLayout readTiledLayout(const Item& item) {
+TiledLayout readTiledLayout(const SceneItem& item) {
     return {.horizontalGap = item.number("horizontalGap", DEFAULT_GAP),
             .verticalGap = item.number("verticalGap", DEFAULT_GAP),
             .padding = Padding::all(item.number("padding")),
@@ -32,7 +32,7 @@ TiledLayout readTiledLayout(const Item& item) {
             .useSquareTiles = item.flag("useSquareTiles")};
 }
 
-Ref<DisplayObject> makeThumbSkin(const Item& bar, std::string_view key) {
+Ref<DisplayObject> makeThumbSkin(const SceneItem& bar, std::string_view key) {
     const Texture texture = bar.texture(key);
     if (!texture) {
         return nullptr;
@@ -43,7 +43,7 @@ Ref<DisplayObject> makeThumbSkin(const Item& bar, std::string_view key) {
     return make<Image>(texture);
 }
 
-Ref<ScrollBar> makeScrollBar(const Item& bar) {
+Ref<ScrollBar> makeScrollBar(const SceneItem& bar) {
     auto thumb = make<SkinnedButton>();
     thumb->setSkin(ButtonState::Up, makeThumbSkin(bar, "upTexture"));
     thumb->setSkin(ButtonState::Down, makeThumbSkin(bar, "downTexture"));
@@ -53,7 +53,7 @@ Ref<ScrollBar> makeScrollBar(const Item& bar) {
                            {bar.number("maxWidth", usual.max.width), bar.number("maxHeight", usual.max.height)}});
 }
 
-List::RowFactory rowFactory(const Item& rowItem, const ItemTypes::RowMaker& makeRow) {
+List::RowFactory rowFactory(const SceneItem& rowItem, const ItemTypes::RowMaker& makeRow) {
     return [rowItem, makeRow] {
         Ref<ListRow> row = makeRow(rowItem.library());
         rowItem.apply("width", *row, &ListRow::setWidth);
@@ -63,7 +63,7 @@ List::RowFactory rowFactory(const Item& rowItem, const ItemTypes::RowMaker& make
     };
 }
 
-Ref<DisplayObject> buildList(const Item& item) {
+Ref<DisplayObject> buildList(const SceneItem& item) {
     auto list = make<List>();
     list->setName(item.id());
     list->setPosition(item.position());
@@ -71,12 +71,12 @@ Ref<DisplayObject> buildList(const Item& item) {
     list->setAllowMultipleSelection(item.flag("allowMultipleSelection"));
     list->setSelectable(item.flag("isSelectable"));
     list->setPadding(readPadding(item));
-    if (const Item tiled = item.sub("tiledLayout")) {
+    if (const SceneItem tiled = item.sub("tiledLayout")) {
         list->setLayout(readTiledLayout(tiled));
-    } else if (const Item vertical = item.sub("verticalLayout")) {
+    } else if (const SceneItem vertical = item.sub("verticalLayout")) {
         list->setLayout(readVerticalLayout(vertical));
     }
-    if (const Item bar = item.sub("scrollbar")) {
+    if (const SceneItem bar = item.sub("scrollbar")) {
         list->setScrollBar(makeScrollBar(bar));
     }
     if (const ItemTypes::Row* row = ItemTypes::instance().findRow(item)) {

@@ -10,10 +10,11 @@ namespace pellamor {
 ///
 ///     reel->setPadding({item.number("padding_x"), item.number("padding_y")});
 ///     item.apply("loopTimes", *animation, &PrizeAnimation::setLoopTimes);
-class Item {
+class SceneItem {
 public:
-    Item() = default;
-    Item(std::shared_ptr<const Json> keys, SceneParser parser) : _keys(std::move(keys)), _parser(std::move(parser)) {}
+    SceneItem() = default;
+    SceneItem(std::shared_ptr<const Json> keys, SceneParser parser)
+        : _keys(std::move(keys)), _parser(std::move(parser)) {}
 
     explicit operator bool() const;
     bool has(std::string_view key) const { return json::has(holderOf(key), key); }
@@ -66,18 +67,18 @@ public:
     Texture localizedTexture(std::string_view key) const;
 
     /// The object under a key; the objects of the array under a key; and our own keys, sorted.
-    Item sub(std::string_view key) const;
-    std::vector<Item> list(std::string_view key) const;
+    SceneItem sub(std::string_view key) const;
+    std::vector<SceneItem> list(std::string_view key) const;
     std::vector<std::string> keys() const;
     /// The key's value as it stands, for a reader that takes JSON.
     const Json& value(std::string_view key) const { return json::at(holderOf(key), key); }
 
     LibraryLoader& library() const { return _parser.loader(); }
     /// The descriptor's reference of that name; throws when there is none.
-    Item reference(std::string_view name) const;
+    SceneItem reference(std::string_view name) const;
 
     /// This item with the keys of the reference that it names laid over its own. Building does this by itself.
-    Item withReference() const;
+    SceneItem withReference() const;
 
     /// Builds this item; see `SceneParser::parseItem`.
     Ref<DisplayObject> build(std::string_view defaultType = "sprite") const {
@@ -95,7 +96,7 @@ private:
     /// The object whose value for the key holds: the reference, if it has the key.
     const Json& holderOf(std::string_view key) const;
     /// An item for a part of the key's value.
-    Item nested(std::string_view key, const Json& part) const;
+    SceneItem nested(std::string_view key, const Json& part) const;
 
     std::shared_ptr<const Json> _keys;
     std::shared_ptr<const Json> _merged;

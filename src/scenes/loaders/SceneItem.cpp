@@ -1,4 +1,4 @@
-#include "scenes/loaders/Item.h"
+#include "scenes/loaders/SceneItem.h"
 
 #include "core/utils/Utils.h"
 #include "scenes/loaders/Colors.h"
@@ -33,25 +33,25 @@ std::array<float, Count> parseNumbers(std::string_view key, const std::string& t
 
 }  // namespace
 
-Item::operator bool() const {
+SceneItem::operator bool() const {
     return _keys && _keys->is_object();
 }
 
-std::string Item::type(std::string_view fallback) const {
+std::string SceneItem::type(std::string_view fallback) const {
     std::string name = text("type", std::string(fallback));
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return name;
 }
 
-Color Item::color(std::string_view key, Color fallback) const {
+Color SceneItem::color(std::string_view key, Color fallback) const {
     return has(key) ? numericColor(value(key)) : fallback;
 }
 
-Color Item::hexColor(std::string_view key, Color fallback) const {
+Color SceneItem::hexColor(std::string_view key, Color fallback) const {
     return has(key) ? hexadecimalColor(text(key)) : fallback;
 }
 
-std::optional<Rect> Item::rect(std::string_view key) const {
+std::optional<Rect> SceneItem::rect(std::string_view key) const {
     if (!has(key)) {
         return std::nullopt;
     }
@@ -59,7 +59,7 @@ std::optional<Rect> Item::rect(std::string_view key) const {
     return Rect{x, y, width, height};
 }
 
-std::optional<Point> Item::point(std::string_view key) const {
+std::optional<Point> SceneItem::point(std::string_view key) const {
     if (!has(key)) {
         return std::nullopt;
     }
@@ -67,29 +67,29 @@ std::optional<Point> Item::point(std::string_view key) const {
     return Point{x, y};
 }
 
-Texture Item::texture(std::string_view key) const {
+Texture SceneItem::texture(std::string_view key) const {
     const std::string name = text(key);
     return name.empty() ? Texture() : library().getTexture(name);
 }
 
-Texture Item::localizedTexture(std::string_view key) const {
+Texture SceneItem::localizedTexture(std::string_view key) const {
     const std::string name = text(key);
     return name.empty() ? Texture() : library().getTexture(Utils::localize(name));
 }
 
-Item Item::sub(std::string_view key) const {
+SceneItem SceneItem::sub(std::string_view key) const {
     return nested(key, value(key));
 }
 
-std::vector<Item> Item::list(std::string_view key) const {
-    std::vector<Item> items;
+std::vector<SceneItem> SceneItem::list(std::string_view key) const {
+    std::vector<SceneItem> items;
     for (const Json& element : json::elements(value(key))) {
         items.push_back(nested(key, element));
     }
     return items;
 }
 
-std::vector<std::string> Item::keys() const {
+std::vector<std::string> SceneItem::keys() const {
     std::set<std::string> names;
     for (const auto& holder : {_keys, _merged}) {
         for (const auto& [name, value] : json::members(holder ? *holder : nothing())) {
@@ -99,8 +99,8 @@ std::vector<std::string> Item::keys() const {
     return {names.begin(), names.end()};
 }
 
-Item Item::reference(std::string_view name) const {
-    Item found = _parser.reference(name);
+SceneItem SceneItem::reference(std::string_view name) const {
+    SceneItem found = _parser.reference(name);
     if (!found) {
         throw JsonError(fmt::format("There is no reference '{}'", name));
     }
@@ -108,24 +108,24 @@ Item Item::reference(std::string_view name) const {
     return found;
 }
 
-Item Item::withReference() const {
-    Item item = *this;
+SceneItem SceneItem::withReference() const {
+    SceneItem item = *this;
     if (!_merged && has("reference")) {
         item._merged = _parser.reference(text("reference"))._keys;
     }
     return item;
 }
 
-const Json& Item::holderOf(std::string_view key) const {
+const Json& SceneItem::holderOf(std::string_view key) const {
     if (_merged && json::has(*_merged, key)) {
         return *_merged;
     }
     return _keys ? *_keys : nothing();
 }
 
-Item Item::nested(std::string_view key, const Json& part) const {
+SceneItem SceneItem::nested(std::string_view key, const Json& part) const {
     const auto& holder = &holderOf(key) == _merged.get() ? _merged : _keys;
-    Item item(std::shared_ptr<const Json>(holder, &part), _parser);
+    SceneItem item(std::shared_ptr<const Json>(holder, &part), _parser);
     item._depth = _depth + 1;
     return item;
 }
