@@ -22,7 +22,7 @@ void registerAppFonts() {
                  {"TheBoldFont", "LemonMilk", "PlaneCrash", "Insanibc", "GILLUBCD", "KOMIKAX", "Walrus_Bold",
                   "BerlinDemiBold", "University"});
     registerFace("opentype/league-spartan/LeagueSpartan-Bold.otf", {"LeagueSpartanBold", "DiogenesFont", "EgyptFont"});
-    registerFace("opentype/lobstertwo/LobsterTwo-BoldItalic.otf", {"HeaderFont", "CaribbeanFont", "CHANTICL"});
+    registerFace("opentype/lobster/lobster.otf", {"HeaderFont", "CaribbeanFont", "CHANTICL"});
     registerFace("opentype/lobstertwo/LobsterTwo-Bold.otf",
                  {"PorkysFont", "HauntingAttraction", "IrishBold", "BreeSerif"});
     registerFace("opentype/bebas-neue/BebasNeue-Bold.otf",

@@ -37,7 +37,7 @@ std::optional<PixelArea> ShelfPacker::take(int width, int height) {
     if (!gap || width > _width) {
         return std::nullopt;
     }
-    _shelves.insert(gap->second, {{gap->first, shelfHeight}, {{0, width}}});
+    _shelves.insert(gap->second, Shelf{{gap->first, shelfHeight}, {{0, width}}});
     return PixelArea{0, gap->first, width, height};
 }
 
