@@ -55,7 +55,7 @@ local rgba(value, alpha) = { red: value, green: value, blue: value, alpha: alpha
 
   // Thrown up, and falling back.
   fountain(picture, count=50, size=44): $.emitter(picture, count, 1.8, size) + {
-    emitter+: { speed: 560, speedVariance: 140, angleVariance: 32, gravity: { x: 0, y: 900 }, finishColor: rgba(1, 0.8) },
+    emitter+: { speed: 560, speedVariance: 140, angleVariance: 32, gravity: { x: 0, y: 900 }, finishColor: rgba(1, 1) },
   },
 
   // Drifting down from a line `width` long: snow, leaves, petals.
@@ -64,7 +64,7 @@ local rgba(value, alpha) = { red: value, green: value, blue: value, alpha: alpha
   },
 
   coins: $.fountain(d.art('coin', 56)),
-  coinRain(width=800): $.fall(d.art('coin', 56), width, 60, 44, 260, 2) + { emitter+: { gravity: { x: 0, y: 260 } } },
+  coinRain(width=800): $.fall(d.art('coin', 56), width, 60, 44, 260, 2) + { emitter+: { gravity: { x: 0, y: 260 }, finishColor: rgba(1, 1) } },
 
   sparkles(w=120, h=120, color=c.yellow, count=24):
     $.emitter(ui.sparkle(48, color), count, 0.9, 34) + $.area(w, h) + { emitter+: { speed: 24, finishParticleSize: 6 } },

@@ -1,4 +1,4 @@
-// Everything that the kit offers, once. Look at it with: pellamor-pack tests/content/kit_sampler --picture lobby -o x.png
+// A sample sheet of the kit. Look at it with: pellamor-pack tests/content/kit_sampler --picture lobby -o x.png
 local k = import 'kit/kit.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, props = k.props, scenery = k.scenery, s = k.scene;
 
