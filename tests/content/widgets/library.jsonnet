@@ -15,8 +15,9 @@ local header = s.item('gameheader', 'game_header', [
   s.image('disabled_image', 1090, 36, ui.icon('locked', 52)),
 ]);
 
+local tile = ui.gameTile(220, 270, c.sky, 'Treasure Isle', 'parrot');
 local gameIcon(id, x) = s.group(id, [
-  s.pictureButton('button', 110, 135, ui.gameTile(220, 270, c.sky, 'Treasure Isle', 'parrot')) + { action: 'open_isle' },
+  s.pictureButton('button', 110, 135, tile, tile) + { action: 'open_isle' },
   s.image('locker', 110, 120, ui.icon('locked', 100)),
   s.group('coming_soon', [s.image(null, 110, 125, ui.ribbon(230, 56)), s.text(null, 110, 121, 150, 30, 'COMING SOON', 19)]),
   s.image('download_icon', 184, 38, ui.roundButton(48, 'down', c.blue)),
