@@ -24,7 +24,7 @@ public:
     /// Replaces the items, clears the selection and goes back to the top.
     template <class Item>
     void setItems(const std::vector<Item>& items) {
-        replaceItems({items.begin(), items.end()});
+        replaceItems(std::vector<std::any>(items.begin(), items.end()));
     }
     void clearItems() { replaceItems({}); }
     /// Replaces one item and refreshes its row. Here and below, an index outside the list is ignored.
