@@ -1,4 +1,5 @@
 #include "scenes/display/AlertDialog.h"
+
 #include "core/sounds/SoundManager.h"
 #include "scenes/display/LoaderIcon.h"
 #include "scenes/display/WidgetTest.h"

@@ -1,4 +1,5 @@
 #include "scenes/display/FadeoutMessages.h"
+
 #include "scenes/display/WidgetTest.h"
 
 namespace pellamor {

@@ -1,4 +1,5 @@
 #include "scenes/display/GameButton.h"
+
 #include "platform/display/Image.h"
 #include "scenes/display/Button.h"
 #include "scenes/display/WidgetTest.h"

@@ -1,4 +1,5 @@
 #include "scenes/display/HelpScreen.h"
+
 #include "core/sounds/SoundManager.h"
 #include "scenes/display/Button.h"
 #include "scenes/display/WidgetTest.h"

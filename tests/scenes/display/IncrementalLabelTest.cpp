@@ -1,4 +1,5 @@
 #include "scenes/display/IncrementalLabel.h"
+
 #include "core/utils/Json.h"
 #include "scenes/display/GameHeader.h"
 #include "scenes/display/WidgetTest.h"

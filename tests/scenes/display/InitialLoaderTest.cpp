@@ -1,9 +1,10 @@
 #include "scenes/display/InitialLoader.h"
+
 #include "core/Config.h"
 #include "pack/library/Zip.h"
 #include "scenes/display/AlertDialog.h"
-#include "server/GameServer.h"
 #include "scenes/display/WidgetTest.h"
+#include "server/GameServer.h"
 
 namespace pellamor {
 namespace {
@@ -88,9 +89,8 @@ TEST_F(InitialLoaderTest, AFailedDownloadEndsInAnAlertWhoseOkTriesAgain) {
 
 TEST_F(InitialLoaderTest, UncoversItsBarAsFarAsTheJobHasCome) {
     const Sprite& scene = showScreen().child<Sprite>("main");
-    for (const auto& [progress, width, text] : {std::tuple{BulkProgress{25, 100}, 83.5F, "25%"},
-                                                {{0, 0}, 39, "0%"},
-                                                {{40960, 143360}, 334 / 3.5F, "28%"}}) {
+    for (const auto& [progress, width, text] :
+         {std::tuple{BulkProgress{25, 100}, 83.5F, "25%"}, {{0, 0}, 39, "0%"}, {{40960, 143360}, 334 / 3.5F, "28%"}}) {
         bulk->progressCallback()(progress);
         EXPECT_NEAR(scene.child("bar").mask()->width(), width, 0.01);
         EXPECT_EQ(textOf(scene, "progression_text"), text);

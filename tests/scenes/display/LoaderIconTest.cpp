@@ -1,4 +1,5 @@
 #include "scenes/display/LoaderIcon.h"
+
 #include "core/l10n/LocalizationProvider.h"
 #include "scenes/display/WidgetTest.h"
 

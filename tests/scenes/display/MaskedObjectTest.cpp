@@ -1,4 +1,5 @@
 #include "scenes/display/MaskedObject.h"
+
 #include "platform/display/Quad.h"
 #include "scenes/display/WidgetTest.h"
 

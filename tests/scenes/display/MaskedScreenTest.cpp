@@ -1,4 +1,5 @@
 #include "scenes/display/MaskedScreen.h"
+
 #include "scenes/display/Button.h"
 #include "scenes/display/ModalMask.h"
 #include "scenes/display/WidgetTest.h"

@@ -11,11 +11,11 @@
 #include "scenes/display/MaskedObject.h"
 #include "scenes/display/MaskedScreen.h"
 #include "scenes/display/PageIndicator.h"
+#include "scenes/display/WidgetTest.h"
 #include "scenes/display/renderers/LeaderboardItemRenderer.h"
 #include "scenes/display/renderers/LevelUpItemRenderer.h"
 #include "scenes/display/renderers/RowRecords.h"
 #include "scenes/display/renderers/UnlockedGameItemRenderer.h"
-#include "scenes/display/WidgetTest.h"
 
 namespace pellamor {
 namespace {
@@ -146,12 +146,15 @@ TEST_F(WidgetLooksTest, EveryKindOfRowIsDrawn) {
         rows.child<List>(name).setSelectedIndex(1);
     };
     fill("coin_list", std::vector<CoinPack>{{5000, "0.99"}, {30000, "4.99", true}, {80000, "10.00", false, true}});
-    fill("collect_list", std::vector<AppRequest>{{"1", "Ana Silva", "", "Free coins!"}, {"2", "Bo", "", "Free spins!"}});
+    fill("collect_list",
+         std::vector<AppRequest>{{"1", "Ana Silva", "", "Free coins!"}, {"2", "Bo", "", "Free spins!"}});
     fill("friend_list", friends);
     fill("small_friend_list", friends);
-    fill("leader_board_list", std::vector<LeaderboardEntry>{{"11", "Ana Maria da Silva", 980400}, {"12", "You", 95100}});
+    fill("leader_board_list",
+         std::vector<LeaderboardEntry>{{"11", "Ana Maria da Silva", 980400}, {"12", "You", 95100}});
     fill("level_up_list", std::vector<LevelUpEntry>{{"Maximum bet: 20"}, {"A new game is open"}});
-    fill("unlocked_list", std::vector<UnlockedGameEntry>{{library().getTexture("icon_0")}, {library().getTexture("icon_1")}});
+    fill("unlocked_list",
+         std::vector<UnlockedGameEntry>{{library().getTexture("icon_0")}, {library().getTexture("icon_1")}});
     runFor(0.1);
 
     const Bitmap filled = shoot("rows");
@@ -161,7 +164,7 @@ TEST_F(WidgetLooksTest, EveryKindOfRowIsDrawn) {
             EXPECT_NE(lightAt(filled, middle), lightAt(empty, middle)) << list->name();
         }
     }
-    EXPECT_EQ(textOf(rows, "level_up_list.row_0.text"), "Maximum bet: 20");
+    EXPECT_EQ(textOf(*rows.child<List>("level_up_list").rowAt(0), "text"), "Maximum bet: 20");
 }
 
 }  // namespace

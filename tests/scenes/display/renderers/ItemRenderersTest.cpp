@@ -1,10 +1,10 @@
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/List.h"
 #include "platform/display/Image.h"
+#include "scenes/display/WidgetTest.h"
 #include "scenes/display/renderers/LeaderboardItemRenderer.h"
 #include "scenes/display/renderers/RowRecords.h"
 #include "scenes/display/renderers/UnlockedGameItemRenderer.h"
-#include "scenes/display/WidgetTest.h"
 
 namespace pellamor {
 namespace {
@@ -82,7 +82,8 @@ TEST_F(ItemRenderersTest, AFriendIsTickedByATapAndNeverKeepsAnothersPicture) {
 
 TEST_F(ItemRenderersTest, TheLeaderboardShowsTheSelectedPlayerInGreen) {
     const Texture unknown = library().getTexture("unknown");
-    List& list = fill<LeaderboardEntry>("leader_board_list", {{"11", "Ana", 5}, {"12", "Maximilian Overbeck", 1234567, unknown}});
+    List& list = fill<LeaderboardEntry>("leader_board_list",
+                                        {{"11", "Ana", 5}, {"12", "Maximilian Overbeck", 1234567, unknown}});
     list.setSelectedIndex(1);
     EXPECT_TRUE(hasTexture(list.rowAt(0), "bg", "line-purple"));
     EXPECT_TRUE(hasTexture(list.rowAt(1), "bg", "line-green"));
