@@ -1,0 +1,182 @@
+#include "services/user/AccountSync.h"
+
+#include "core/utils/Coins.h"
+#include "platform/Runtime.h"
+#include "platform/shell/Application.h"
+#include "services/net/Exit.h"
+#include "services/user/DatabaseUser.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pellamor {
+namespace {
+
+constexpr double SAVE_DELAY_SECONDS = 1;
+
+FormFields updateFields(const User& user, std::int64_t coins) {
+    Json scope = Json::array();
+    Json data = Json::array();
+    const auto add = [&](const char* name, Json values) {
+        scope.push_back(name);
+        data.push_back(std::move(values));
+    };
+    add("account",
+        {{"coins", coins}, {"coins_collected", user.coinsCollected()}, {"watched_tutorial", user.watchedTutorial()}});
+    if (const ProgressionData* progress = user.progression()) {
+        add("progression", {{"level", progress->level->id}, {"xp", progress->xp}, {"points", progress->points}});
+    }
+    add("freeplays", {{"freeplays", user.pendingFreeplays()}});
+    return {{"data", json::write(data)}, {"scope", json::write(scope)}};
+}
+
+}  // namespace
+
+AccountSync& AccountSync::instance() {
+    return service<AccountSync>();
+}
+
+AccountSync::AccountSync() {
+    Application::instance().on(Application::EXITING, this, &AccountSync::onExiting, SEND_ON_EXIT_PRIORITY);
+}
+
+void AccountSync::begin(DatabaseUser& user) {
+    _user = &user;
+    _userAlive = user.lifeline();
+    ++_session;
+    _saveTimer.cancel();
+    _isSaveDue = _hasSaveFailed = false;
+    _serverCoins = user.coins();
+    _unappliedCoins = 0;
+}
+
+User* AccountSync::user() const {
+    return _userAlive.isAlive() ? _user : nullptr;
+}
+
+std::string AccountSync::pathOf(std::string_view folder) const {
+    return std::string(folder) + std::to_string(user() ? user()->uid() : 0);
+}
+
+void AccountSync::save() {
+    if (!user()) {
+        return;
+    }
+    _saveTimer.cancel();
+    _saveTimer = delay(SAVE_DELAY_SECONDS, &AccountSync::saveNow);
+    if (_hasExited) {
+        saveNow();
+    }
+}
+
+void AccountSync::saveNow() {
+    _isSaveDue = true;
+    takeNextTurn();
+}
+
+void AccountSync::onExiting() {
+    _hasExited = true;
+    if (_saveTimer.isPending()) {
+        saveNow();
+    }
+}
+
+void AccountSync::enqueue(Turn turn) {
+    _turns.push_back(std::move(turn));
+    takeNextTurn();
+}
+
+void AccountSync::takeNextTurn() {
+    if (_isBusy) {
+        return;
+    }
+    bool savesFirst = _isSaveDue;
+    if (!_turns.empty()) {
+        // One save at most, so that a game that keeps saving cannot hold a request up.
+        savesFirst = !std::exchange(_isTurnPrepared, true) && (_isSaveDue || _saveTimer.isPending() || _hasSaveFailed);
+    }
+    if (savesFirst && user()) {
+        upload();
+    } else if (!_turns.empty()) {
+        const Turn turn = std::move(_turns.front());
+        _turns.pop_front();
+        _isTurnPrepared = false;
+        _isBusy = true;
+        turn(!_hasSaveFailed, guard(&AccountSync::endTurn));
+    }
+}
+
+void AccountSync::endTurn() {
+    _isBusy = false;
+    takeNextTurn();
+}
+
+std::int64_t AccountSync::balance() const {
+    return std::clamp<std::int64_t>(user()->coins() + _unappliedCoins, 0, MAX_COINS);
+}
+
+void AccountSync::upload() {
+    _saveTimer.cancel();
+    _isSaveDue = false;
+    _isBusy = true;
+    const std::int64_t coins = balance();
+    const auto onSaved = [this, coins] {
+        _serverCoins = coins;
+        _hasSaveFailed = false;
+        endTurn();
+    };
+    postForm(
+        *this, pathOf("user/update/"), updateFields(*user(), coins), [onSaved](const Json&) { return onSaved; },
+        [this](const RequestFailure&) {
+            _hasSaveFailed = true;
+            endTurn();
+        });
+}
+
+void AccountSync::request(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed) {
+    enqueue([this, alive = owner.lifeline(), send = std::move(send), reader = std::move(reader),
+             onFailed = std::move(onFailed)](bool isSaved, const Callback& done) {
+        const auto finish = [alive, done](const Callback& tell) {
+            if (alive.isAlive()) {
+                runLogged("handling an answer of the server", [&] { callIfSet(tell); });
+            }
+            done();
+        };
+        const auto fail = [finish, onFailed](const RequestFailure& failure) {
+            finish([&] { callIfSet(onFailed, failure); });
+        };
+        if (!isSaved || !user()) {
+            post([fail] { fail({}); });
+            return;
+        }
+        send(*this, [reader, finish](const Json& answer) { return std::bind_front(finish, reader(answer)); }, fail);
+    });
+}
+
+void AccountSync::request(const Owner& owner, std::string path, FormFields fields, AnswerReader reader,
+                          OnFailure onFailed) {
+    request(
+        owner,
+        [path = std::move(path), fields = std::move(fields)](const Owner& line, AnswerReader read, OnFailure fail) {
+            postForm(line, path, fields, std::move(read), std::move(fail));
+        },
+        std::move(reader), std::move(onFailed));
+}
+
+BalanceChange AccountSync::receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> owed) {
+    const std::int64_t reported = toCoins(serverCoins);
+    std::int64_t amount = reported - std::exchange(_serverCoins, reported);
+    if (owed && *owed > amount) {
+        amount = toCoins(*owed);
+        save();
+    }
+    _unappliedCoins += amount;
+    return {amount, guard([this, amount, session = _session] {
+                // After another login, the coins are either in the new record already or not this account's.
+                if (session == _session && user()) {
+                    _unappliedCoins -= amount;
+                    user()->setCoins(std::max<std::int64_t>(user()->coins() + amount, 0));
+                }
+            })};
+}
+
+}  // namespace pellamor

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "services/net/ServerCall.h"
+#include "services/user/BalanceChange.h"
+
+#include <deque>
+
+namespace pellamor {
+
+class DatabaseUser;
+class User;
+
+/// The one line on which the balance travels between the device and the server, so that neither overwrites the other.
+///
+/// Saves, logins and requests whose answer carries a balance take turns, one at a time, and a save that is waiting
+/// goes before the other two. When the app exits, the waiting save leaves at once.
+class AccountSync : public Owner {
+public:
+    /// Has the line to itself until it calls `done`. `isSaved` is false when the save before it has failed.
+    using Turn = std::function<void(bool isSaved, Callback done)>;
+    /// Sends one request, with `postForm` or `postJson` and these arguments.
+    using Sender = std::function<void(const Owner& owner, AnswerReader reader, OnFailure onFailed)>;
+
+    static AccountSync& instance();
+
+    /// Makes this the record that is saved, after a login, and forgets what was left of the one before.
+    void begin(DatabaseUser& user);
+    /// Null before the first login.
+    User* user() const;
+    /// The path with the account's id at its end.
+    std::string pathOf(std::string_view folder) const;
+
+    /// Uploads the record a second after the last call. Before the first login there is nothing to save.
+    void save();
+
+    void enqueue(Turn turn);
+
+    /// Sends a request whose answer carries a balance. It fails unsent when the record cannot be saved first.
+    /// The reader runs whoever is still there; only what it returns, and `onFailed`, depend on the owner.
+    void request(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed);
+    /// The same, for a form.
+    void request(const Owner& owner, std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
+
+    /// For such a reader, as its last step: what the server's new balance changes. That is at least `owed`.
+    BalanceChange receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> owed = {});
+
+private:
+    friend class Runtime;
+    AccountSync();
+
+    void saveNow();
+    void onExiting();
+    void takeNextTurn();
+    void endTurn();
+    void upload();
+    std::int64_t balance() const;
+
+    User* _user = nullptr;
+    Lifeline _userAlive;
+    int _session = 0;  // counts logins
+
+    std::deque<Turn> _turns;
+    bool _isBusy = false;
+    bool _isTurnPrepared = false;  // the first turn has had its save
+
+    DelayedCall _saveTimer;
+    bool _isSaveDue = false;
+    bool _hasSaveFailed = false;
+    bool _hasExited = false;  // the juggler has stopped for good, so saves cannot wait
+
+    std::int64_t _serverCoins = 0;
+    std::int64_t _unappliedCoins = 0;
+};
+
+}  // namespace pellamor
