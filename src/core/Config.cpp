@@ -14,14 +14,10 @@ namespace embedded {
 std::string_view configuration();
 }
 
-namespace {
-
-std::string setting(const char* name) {
+std::string deploymentSetting(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
-    return value ? value : "";
+    return value ? value : fallback;
 }
-
-}  // namespace
 
 Config Config::parse(std::string_view text) {
     const Json source = json::parse(text);
@@ -41,8 +37,8 @@ Config Config::parse(std::string_view text) {
 
 Config Config::embedded() {
     Config shipped = parse(embedded::configuration());
-    shipped.appleSharedSecret = setting("APPLE_SHARED_SECRET");
-    shipped.googlePlayBillingKey = setting("GOOGLE_PLAY_INAPP_BILLING_KEY");
+    shipped.appleSharedSecret = deploymentSetting("APPLE_SHARED_SECRET");
+    shipped.googlePlayBillingKey = deploymentSetting("GOOGLE_PLAY_INAPP_BILLING_KEY");
     return shipped;
 }
 

@@ -40,4 +40,7 @@ struct Config {
 
 const Config& config();
 
+/// An id or key that a deployment supplies through the environment, so that none is built in.
+std::string deploymentSetting(const char* name, const char* fallback = "");
+
 }  // namespace pellamor

@@ -33,9 +33,9 @@ public:
     static constexpr EventType SETUP_SUCCESS = "setupSuccess";
     static constexpr EventType SETUP_FAILURE = "setupFailure";
     static constexpr EventType PRODUCTS_LOADED = "productsLoaded";
-    static constexpr EventType PRODUCTS_FAILED = "productsFailed";
+    static constexpr EventType PRODUCTS_FAILED = "productFailed";
     static constexpr EventType PRODUCT_INVALID = "productInvalid";
-    static constexpr EventType PURCHASING = "purchasing";
+    static constexpr EventType PURCHASING = "purchasePurchasing";
     static constexpr EventType PURCHASE_SUCCESS = "purchaseSuccess";
     static constexpr EventType PURCHASE_RESTORED = "purchaseRestored";
     static constexpr EventType PURCHASE_REFUNDED = "purchaseRefunded";

@@ -22,16 +22,10 @@ struct Redemption {
     BalanceChange balance;        ///< the user's `coinsBought` is already up to date
 };
 
-/// Has the server turn purchases into coins, after the pending save. It also pays out whatever waits on the server,
-/// so an empty list makes sense. A purchase stays among `keptPurchases` until the server has ruled on it.
-///
-///     if (user.hasUnpaidProducts()) { redeemPurchases(*this, keptPurchases(), onRedeemed, onFailed); }
+/// Has the server turn purchases into coins, after the pending save: those given, those still kept on the device, and
+/// whatever waits on the server. So after a login with `hasUnpaidProducts`, call it with an empty list.
+/// A purchase is kept until the server has ruled on it; without a ruling, the next save asks again by itself.
 void redeemPurchases(const Owner& owner, const std::vector<PurchaseInfo>& purchases, OnAnswer<Redemption> onDone,
                      OnFailure onFailed);
-
-/// The purchases that were paid for on this device, in this run or an earlier one, and not yet redeemed.
-std::vector<PurchaseInfo> keptPurchases();
-/// Puts purchases among them. The store does this before it lets go of them.
-void keepPurchases(const std::vector<PurchaseInfo>& purchases);
 
 }  // namespace pellamor

@@ -37,6 +37,8 @@ struct FriendsAnswer {
 
 /// How a payment in the hosting page has ended.
 struct PaymentAnswer {
+    static constexpr int CANCELLED = 1383010;  ///< the error code when the player backs out
+
     std::optional<int> errorCode;
     std::string errorMessage;
     std::string status;  ///< "completed" or "initiated"

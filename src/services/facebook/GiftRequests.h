@@ -18,7 +18,7 @@ void getAppRequests(const Owner& owner, OnAnswer<std::vector<AppRequest>> onDone
 struct CollectedGift {
     std::string type;  ///< "coin" or "play"
     BalanceChange balance;
-    int freeplays = 0;  ///< the new count, which the user already has
+    int freeplays = 0;  ///< for "play": the new count, which the user already has
 };
 
 /// Waits its turn behind the pending save.

@@ -29,6 +29,12 @@ FormFields updateFields(const User& user, std::int64_t coins) {
     return {{"data", json::write(data)}, {"scope", json::write(scope)}};
 }
 
+AccountSync::Sender formSender(std::string path, FormFields fields) {
+    return [path = std::move(path), fields = std::move(fields)](const Owner& line, AnswerReader read, OnFailure fail) {
+        postForm(line, path, fields, std::move(read), std::move(fail));
+    };
+}
+
 }  // namespace
 
 AccountSync& AccountSync::instance() {
@@ -43,6 +49,7 @@ void AccountSync::begin(DatabaseUser& user) {
     _user = &user;
     _userAlive = user.lifeline();
     ++_session;
+    _beforeSave = nullptr;
     _saveTimer.cancel();
     _isSaveDue = _hasSaveFailed = false;
     _serverCoins = user.coins();
@@ -95,7 +102,12 @@ void AccountSync::takeNextTurn() {
         savesFirst = !std::exchange(_isTurnPrepared, true) && (_isSaveDue || _saveTimer.isPending() || _hasSaveFailed);
     }
     if (savesFirst && user()) {
-        upload();
+        _isBusy = true;
+        if (_beforeSave) {
+            callOnce(_beforeSave, true, guard(&AccountSync::upload));
+        } else {
+            upload();
+        }
     } else if (!_turns.empty()) {
         const Turn turn = std::move(_turns.front());
         _turns.pop_front();
@@ -117,7 +129,10 @@ std::int64_t AccountSync::balance() const {
 void AccountSync::upload() {
     _saveTimer.cancel();
     _isSaveDue = false;
-    _isBusy = true;
+    if (!user()) {
+        endTurn();
+        return;
+    }
     const std::int64_t coins = balance();
     const auto onSaved = [this, coins] {
         _serverCoins = coins;
@@ -132,8 +147,8 @@ void AccountSync::upload() {
         });
 }
 
-void AccountSync::request(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed) {
-    enqueue([this, alive = owner.lifeline(), send = std::move(send), reader = std::move(reader),
+AccountSync::Turn AccountSync::makeTurn(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed) {
+    return [this, alive = owner.lifeline(), send = std::move(send), reader = std::move(reader),
              onFailed = std::move(onFailed)](bool isSaved, const Callback& done) {
         const auto finish = [alive, done](const Callback& tell) {
             if (alive.isAlive()) {
@@ -149,24 +164,27 @@ void AccountSync::request(const Owner& owner, Sender send, AnswerReader reader, 
             return;
         }
         send(*this, [reader, finish](const Json& answer) { return std::bind_front(finish, reader(answer)); }, fail);
-    });
+    };
+}
+
+void AccountSync::request(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed) {
+    enqueue(makeTurn(owner, std::move(send), std::move(reader), std::move(onFailed)));
 }
 
 void AccountSync::request(const Owner& owner, std::string path, FormFields fields, AnswerReader reader,
                           OnFailure onFailed) {
-    request(
-        owner,
-        [path = std::move(path), fields = std::move(fields)](const Owner& line, AnswerReader read, OnFailure fail) {
-            postForm(line, path, fields, std::move(read), std::move(fail));
-        },
-        std::move(reader), std::move(onFailed));
+    request(owner, formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed));
 }
 
-BalanceChange AccountSync::receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> owed) {
+void AccountSync::repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed) {
+    _beforeSave = makeTurn(*this, formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed));
+}
+
+BalanceChange AccountSync::receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> known) {
     const std::int64_t reported = toCoins(serverCoins);
-    std::int64_t amount = reported - std::exchange(_serverCoins, reported);
-    if (owed && *owed > amount) {
-        amount = toCoins(*owed);
+    const std::int64_t difference = reported - std::exchange(_serverCoins, reported);
+    const std::int64_t amount = toCoins(known.value_or(difference));
+    if (amount != difference) {
         save();
     }
     _unappliedCoins += amount;

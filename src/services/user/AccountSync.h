@@ -41,13 +41,17 @@ public:
     /// The same, for a form.
     void request(const Owner& owner, std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
 
-    /// For such a reader, as its last step: what the server's new balance changes. That is at least `owed`.
-    BalanceChange receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> owed = {});
+    /// For a form whose answer got lost: asks again, for nobody, just before a save could overwrite what it credited.
+    void repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
+
+    /// For a reader, as its last step: the change to the balance, which is the server's own unless it is `known`.
+    BalanceChange receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> known = {});
 
 private:
     friend class Runtime;
     AccountSync();
 
+    Turn makeTurn(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed);
     void saveNow();
     void onExiting();
     void takeNextTurn();
@@ -60,6 +64,7 @@ private:
     int _session = 0;  // counts logins
 
     std::deque<Turn> _turns;
+    Turn _beforeSave;
     bool _isBusy = false;
     bool _isTurnPrepared = false;  // the first turn has had its save
 

@@ -5,7 +5,7 @@
 #include "platform/log/Logger.h"
 #include "services/analytics/Analytics.h"
 #include "services/billing/MobileBillingLogger.h"
-#include "services/billing/Redemption.h"
+#include "services/billing/KeptPurchases.h"
 #include "services/items/ItemList.h"
 #include "services/net/JsonLoader.h"
 #include "services/notifications/PushNotifications.h"
@@ -84,7 +84,7 @@ void DatabaseUser::fillRecord(const LoginAnswer& answer) {
     _excludedIds = answer.excludedIds;
     setCoinsCollected(answer.coinsCollected);
     setCoinsBought(answer.coinsBought);
-    setHasUnpaidProducts(answer.hasUnpaidProducts || !keptPurchases().empty());
+    setHasUnpaidProducts(answer.hasUnpaidProducts || !KeptPurchases::instance().rows().empty());
     setDailyBonus(answer.dailyBonus);
     setHourlyBonus(answer.hourlyBonus);
     setHasGifts(answer.hasGifts);

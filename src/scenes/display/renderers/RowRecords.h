@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,7 @@ struct AppRequest {
     /// What is given; a plain request has none.
     struct Object {
         std::string type;
-        std::string bonusId;
+        std::int64_t bonusId = 0;
     };
 
     std::string id;
