@@ -26,13 +26,13 @@ struct PushNotification {
 /// The device's registration with a hosted push service.
 class PushExtension : public Extension {
 public:
-    static constexpr EventType TOKEN_REGISTERED = "tokenRegistered";                 ///< the token, a `std::string`
-    static constexpr EventType TOKEN_FAILED = "tokenRegistrationFailed";             ///< a `PushError`
-    static constexpr EventType ALERT_DISMISSED = "alertDismissed";                   ///< the alert, a `std::string`
-    static constexpr EventType FOREGROUND_NOTIFICATION = "foregroundNotification";   ///< a `PushNotification`
+    static constexpr EventType TOKEN_REGISTERED = "tokenRegistered";                   ///< the token, a `std::string`
+    static constexpr EventType TOKEN_FAILED = "tokenRegistrationFailed";               ///< a `PushError`
+    static constexpr EventType ALERT_DISMISSED = "alertDismissed";                     ///< the alert, a `std::string`
+    static constexpr EventType FOREGROUND_NOTIFICATION = "foregroundNotification";     ///< a `PushNotification`
     static constexpr EventType RESUMED_FROM_NOTIFICATION = "resumedFromNotification";  ///< a `PushNotification`
-    static constexpr EventType TAGS_LOADED = "tagsLoaded";                           ///< the `PushTags`
-    static constexpr EventType TAGS_FAILED = "loadTagsFailed";                       ///< a `PushError`
+    static constexpr EventType TAGS_LOADED = "tagsLoaded";                             ///< the `PushTags`
+    static constexpr EventType TAGS_FAILED = "loadTagsFailed";                         ///< a `PushError`
 
     /// Whether the player allows them.
     virtual bool areNotificationsAvailable() const = 0;

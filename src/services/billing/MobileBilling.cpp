@@ -238,7 +238,8 @@ void MobileBilling::onNotice(const Event& event) {
     if (news.purchases.empty()) {
         LOG.info("{0} {1}", event.type(), news.message);
     } else {
-        LOG.info("{0} {1} {2}", event.type(), news.purchases.front().transactionState, news.purchases.front().productId);
+        LOG.info("{0} {1} {2}", event.type(), news.purchases.front().transactionState,
+                 news.purchases.front().productId);
     }
 }
 

@@ -62,7 +62,8 @@ void SandboxPage::buyCoin(std::int64_t amount) {
     const GraphRequest payment{"me/payments", "POST", {{"amount", std::to_string(amount)}}};
     SandboxFacebook::install().graphRequest(*this, payment, [this](const FacebookResult& result) {
         const Json paid = json::parseOrNull(result.data);
-        callIfSet(_onPayment, paid.is_object() ? paid : paymentError(PAYMENT_FAILED, "The payment did not go through."));
+        callIfSet(_onPayment,
+                  paid.is_object() ? paid : paymentError(PAYMENT_FAILED, "The payment did not go through."));
     });
 }
 

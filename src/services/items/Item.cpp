@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace pellamor::items {
+namespace pellamor {
 
 std::string Item::underscoredName() const {
     std::string result = name;
@@ -13,4 +13,4 @@ std::string Item::underscoredName() const {
     return result;
 }
 
-}  // namespace pellamor::items
+}  // namespace pellamor

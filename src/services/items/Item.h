@@ -6,8 +6,6 @@
 
 namespace pellamor {
 
-namespace items {
-
 /// A power-up of the catalogue.
 struct Item {
     /// The name in lower case with "_" for each blank, apostrophe and "+". It names the item's pictures.
@@ -23,10 +21,8 @@ struct Item {
     int price = 0;
 };
 
-}  // namespace items
-
 /// Stays valid when a later login rebuilds the catalogue.
-using ItemRef = std::shared_ptr<const items::Item>;
+using ItemRef = std::shared_ptr<const Item>;
 
 /// How many of an item the player owns, as the server says.
 struct ItemQuantity {

@@ -22,12 +22,12 @@ ItemRef findItem(const Value& value, Field field) {
 
 }  // namespace
 
-void ItemList::initialize(std::vector<items::Item> rows) {
+void ItemList::initialize(std::vector<Item> rows) {
     std::vector<ItemRef>& table = service<ItemTable>().rows;
     table.clear();
-    for (items::Item& item : rows) {
+    for (Item& item : rows) {
         item.requiredLevel = GameProgression::getLevelInfo(item.requiredLevelId);
-        table.push_back(std::make_shared<const items::Item>(std::move(item)));
+        table.push_back(std::make_shared<const Item>(std::move(item)));
     }
 }
 
@@ -36,11 +36,11 @@ const std::vector<ItemRef>& ItemList::getItemList() {
 }
 
 ItemRef ItemList::getItem(int id) {
-    return findItem(id, &items::Item::id);
+    return findItem(id, &Item::id);
 }
 
 ItemRef ItemList::getItemByDescription(std::string_view description) {
-    return findItem(description, &items::Item::description);
+    return findItem(description, &Item::description);
 }
 
 void ItemList::updateUserItems(User& user, const std::vector<ItemQuantity>& rows) {

@@ -23,7 +23,7 @@ public:
     ItemList() = delete;
 
     /// The level table has to be built first.
-    static void initialize(std::vector<items::Item> rows);
+    static void initialize(std::vector<Item> rows);
 
     static const std::vector<ItemRef>& getItemList();
     /// Null when there is no such item.
@@ -34,7 +34,7 @@ public:
     static void updateUserItems(User& user, const std::vector<ItemQuantity>& rows);
 
     /// Spends one on the server. The answer is what is left of it, for `updateUserItems`.
-    static void useItem(const Owner& owner, const items::Item& item, OnAnswer<ItemQuantity> success, OnFailure error);
+    static void useItem(const Owner& owner, const Item& item, OnAnswer<ItemQuantity> success, OnFailure error);
     /// Buys the rows whose quantity is above 0, after the pending save.
     static void buyItems(const Owner& owner, const std::vector<StoreItem>& basket, OnAnswer<BoughtItems> success,
                          OnFailure error);

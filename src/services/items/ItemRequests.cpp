@@ -1,5 +1,4 @@
 #include "services/items/ItemList.h"
-
 #include "services/user/AccountSync.h"
 #include "services/user/LoginAnswer.h"
 
@@ -22,7 +21,7 @@ BoughtItems readBoughtItems(const Json& answer) {
 
 }  // namespace
 
-void ItemList::useItem(const Owner& owner, const items::Item& item, OnAnswer<ItemQuantity> success, OnFailure error) {
+void ItemList::useItem(const Owner& owner, const Item& item, OnAnswer<ItemQuantity> success, OnFailure error) {
     postJson(owner, "item/useItem", {{"itemId", item.id}}, readInto(readUsedItem, std::move(success)),
              std::move(error));
 }

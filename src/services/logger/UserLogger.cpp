@@ -23,7 +23,8 @@ UserLogger& UserLogger::getInstance() {
 }
 
 UserLogger::UserLogger() {
-    Application::instance().on(Application::EXITING, this, [this] { flush(); }, SEND_ON_EXIT_PRIORITY);
+    Application::instance().on(
+        Application::EXITING, this, [this] { flush(); }, SEND_ON_EXIT_PRIORITY);
 }
 
 void UserLogger::logAction(const UserAction& action) const {
@@ -41,8 +42,9 @@ void UserLogger::logRound(RoundHistory round) {
 }
 
 void UserLogger::logBonus(std::string_view type, std::int64_t prize, int index, std::int64_t newBalance) const {
-    JsonLoader::post("user/insertBonus",
-                     {{"type", type}, {"prize", toCoins(prize)}, {"index", index}, {"new_balance", toCoins(newBalance)}});
+    JsonLoader::post(
+        "user/insertBonus",
+        {{"type", type}, {"prize", toCoins(prize)}, {"index", index}, {"new_balance", toCoins(newBalance)}});
 }
 
 void UserLogger::flush(Callback then) {

@@ -149,7 +149,7 @@ void AccountSync::upload() {
 
 AccountSync::Turn AccountSync::makeTurn(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed) {
     return [this, alive = owner.lifeline(), send = std::move(send), reader = std::move(reader),
-             onFailed = std::move(onFailed)](bool isSaved, const Callback& done) {
+            onFailed = std::move(onFailed)](bool isSaved, const Callback& done) {
         const auto finish = [alive, done](const Callback& tell) {
             if (alive.isAlive()) {
                 runLogged("handling an answer of the server", [&] { callIfSet(tell); });
@@ -163,7 +163,8 @@ AccountSync::Turn AccountSync::makeTurn(const Owner& owner, Sender send, AnswerR
             post([fail] { fail({}); });
             return;
         }
-        send(*this, [reader, finish](const Json& answer) { return std::bind_front(finish, reader(answer)); }, fail);
+        send(
+            *this, [reader, finish](const Json& answer) { return std::bind_front(finish, reader(answer)); }, fail);
     };
 }
 
@@ -177,7 +178,8 @@ void AccountSync::request(const Owner& owner, std::string path, FormFields field
 }
 
 void AccountSync::repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed) {
-    _beforeSave = makeTurn(*this, formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed));
+    _beforeSave =
+        makeTurn(*this, formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed));
 }
 
 BalanceChange AccountSync::receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> known) {

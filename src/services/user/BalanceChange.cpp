@@ -10,7 +10,8 @@ struct BalanceChange::Action {
     Callback apply;
 };
 
-BalanceChange::BalanceChange(std::int64_t amount, Callback apply) : _amount(amount), _action(std::make_shared<Action>()) {
+BalanceChange::BalanceChange(std::int64_t amount, Callback apply)
+    : _amount(amount), _action(std::make_shared<Action>()) {
     _action->apply = std::move(apply);
 }
 

@@ -4,8 +4,8 @@
 #include "core/bag/Bag.h"
 #include "platform/log/Logger.h"
 #include "services/analytics/Analytics.h"
-#include "services/billing/MobileBillingLogger.h"
 #include "services/billing/KeptPurchases.h"
+#include "services/billing/MobileBillingLogger.h"
 #include "services/items/ItemList.h"
 #include "services/net/JsonLoader.h"
 #include "services/notifications/PushNotifications.h"
@@ -45,7 +45,8 @@ void DatabaseUser::load(std::string facebookAccessToken, std::string uuid) {
     }
     _login = make<Login>(std::move(facebookAccessToken), std::move(uuid), _facebookMergeAccount,
                          guard(&DatabaseUser::apply));
-    AccountSync::instance().enqueue([login = _login](bool /*isSaved*/, Callback done) { login->start(std::move(done)); });
+    AccountSync::instance().enqueue(
+        [login = _login](bool /*isSaved*/, Callback done) { login->start(std::move(done)); });
 }
 
 void DatabaseUser::save() {

@@ -33,9 +33,7 @@ std::optional<LoginAnswer> readAnswer(const std::string& text) {
 }  // namespace
 
 Login::Login(std::string accessToken, std::string guestId, MergePrompt prompt, Apply apply)
-    : _accessToken(std::move(accessToken)),
-      _guestId(std::move(guestId)),
-      _prompt(std::move(prompt)),
+    : _accessToken(std::move(accessToken)), _guestId(std::move(guestId)), _prompt(std::move(prompt)),
       _apply(std::move(apply)) {}
 
 void Login::start(Callback onEnded) {

@@ -45,7 +45,7 @@ TypeInfo readType(const Json& row) {
     return {json::get(row, "id", 0), json::get(row, "name", "")};
 }
 
-items::Item readItem(const Json& row) {
+Item readItem(const Json& row) {
     return {.id = json::required<int>(row, "id"),
             .name = json::get(row, "name", ""),
             .description = json::get(row, "description", ""),

@@ -13,7 +13,7 @@ struct LoginAnswer {
     static LoginAnswer read(const Json& answer);
 
     Catalogue catalogue;
-    std::vector<items::Item> itemCatalogue;
+    std::vector<Item> itemCatalogue;
 
     std::string sessionId;
     std::string uuid;

@@ -73,9 +73,9 @@ void SandboxFacebook::requestReadPermission(const Owner& owner, const std::strin
 void SandboxFacebook::graphRequest(const Owner& owner, const GraphRequest& request, OnResult onResult) {
     LOG.info("{0} {1}", request.method, request.path);
     if (fails() || (cancels() && request.method == "POST")) {
-        const FacebookResult result{
-            .outcome = fails() ? FacebookResult::Outcome::Failed : FacebookResult::Outcome::Cancelled,
-            .errorMessage = "The sandbox was told not to go through with it."};
+        const FacebookResult result{.outcome =
+                                        fails() ? FacebookResult::Outcome::Failed : FacebookResult::Outcome::Cancelled,
+                                    .errorMessage = "The sandbox was told not to go through with it."};
         owner.post([onResult = std::move(onResult), result] { onResult(result); });
         return;
     }
