@@ -10,7 +10,7 @@ namespace pellamor {
 ///     addBonusScreen<SlotBonusWheel>(types, "slot_bonus_wheel");
 template <std::derived_from<BonusScreen> T>
 void addBonusScreen(ItemTypes& types, std::string_view type) {
-    types.add(type, [](const Item& item) {
+    types.add(type, [](const SceneItem& item) {
         const Ref<BonusScreen> screen = makeContainer<T>(item);
         screen->setShouldRemoveUnderlyingScreen(item.flag("shouldRemoveUnderlyingScreen"));
         screen->setPopupsName(item.text("introPopup"), item.text("endPopup"));

@@ -14,12 +14,12 @@ constexpr const char* DEFAULT_STATE = "main";
 
 }  // namespace
 
-Ref<VerticalMenu> VerticalMenu::fromItem(const Item& item) {
+Ref<VerticalMenu> VerticalMenu::fromItem(const SceneItem& item) {
     auto menu = makeContainer<VerticalMenu>(item);
     menu->setGap(item.integer("gap"));
     menu->init();
     if (item.has("states") && item.has("currentStates")) {
-        const Item listed = item.sub("states");
+        const SceneItem listed = item.sub("states");
         States states;
         for (const std::string& state : listed.keys()) {
             states[state] = listed.texts(state);

@@ -6,7 +6,7 @@
 
 namespace pellamor {
 
-class Item;
+class SceneItem;
 
 /// A column of named buttons over a stretching background. It shows the buttons of its current states, one state after
 /// another, and leaves listening and sliding to its user.
@@ -18,7 +18,7 @@ public:
     /// Whether the first state goes above the second.
     using SortMethod = std::function<bool(const std::string&, const std::string&)>;
 
-    static Ref<VerticalMenu> fromItem(const Item& item);
+    static Ref<VerticalMenu> fromItem(const SceneItem& item);
 
     /// Without states, all the children of "buttons" make up the one state "main".
     void init();
