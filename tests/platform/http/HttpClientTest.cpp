@@ -1,7 +1,6 @@
 #include "platform/http/Url.h"
+#include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
-
-#include <httplib.h>
 
 #include <future>
 
@@ -24,17 +23,10 @@ protected:
         server.Get("/big", [](const auto&, httplib::Response& response) { response.body.assign(1 << 20, 'x'); });
         server.Get("/escape", [](const auto&, httplib::Response& response) { response.set_redirect("file:///"); });
         server.Get("/stall", [this](const auto&, auto&) { testOver.get_future().wait(); });
-        root = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        thread = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) {
-            std::this_thread::yield();
-        }
+        root = server.start();
     }
 
-    ~HttpClientTest() override {
-        testOver.set_value();
-        server.stop();
-    }
+    ~HttpClientTest() override { testOver.set_value(); }
 
     HttpResponse fetch(HttpRequest request, HttpHandlers handlers = {}) {
         std::vector<HttpResponse> outcomes;
@@ -54,8 +46,7 @@ protected:
     std::string root;
     std::atomic<int> logins = 0;
     std::promise<void> testOver;
-    httplib::Server server;
-    std::jthread thread;
+    LoopbackServer server;
 };
 
 TEST_F(HttpClientTest, PostsAFormAndShowsCookiesOnlyToThoseWhoAsk) {
