@@ -29,7 +29,7 @@ std::optional<PixelArea> ShelfPacker::take(int width, int height) {
             continue;
         }
         if (const auto gap = firstGap(shelf.taken, std::identity(), width, _width)) {
-            shelf.taken.insert(gap->second, {gap->first, width});
+            shelf.taken.insert(gap->second, Span{gap->first, width});
             return PixelArea{gap->first, shelf.rows.start, width, height};
         }
     }
@@ -37,7 +37,7 @@ std::optional<PixelArea> ShelfPacker::take(int width, int height) {
     if (!gap || width > _width) {
         return std::nullopt;
     }
-    _shelves.insert(gap->second, Shelf{{gap->first, shelfHeight}, {{0, width}}});
+    _shelves.insert(gap->second, Shelf{{gap->first, shelfHeight}, {Span{0, width}}});
     return PixelArea{0, gap->first, width, height};
 }
 

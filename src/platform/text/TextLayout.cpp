@@ -160,10 +160,14 @@ TextLayout layOutText(ShapedText text, const TextFrame& frame) {
     float top = layout.bounds.y;
     for (const Line& line : lines) {
         Point pen{(layout.box.width - line.width) * shareOf(frame.hAlign), top + line.room.ascent};
+        const float lineEnd = pen.x + line.width;
         layout.lines.push_back({pen.y, line.room.capHeight});
         for (Glyph& glyph : std::span(layout.glyphs).subspan(line.begin, line.end - line.begin)) {
             glyph.origin = glyph.origin + pen;
             pen.x += glyph.advance;
+            if (glyph.kind == GlyphKind::Space && pen.x > lineEnd + WIDTH_TOLERANCE) {
+                glyph.kind = GlyphKind::LineEnd;  // so that it is not underlined
+            }
         }
         top += line.height();
     }

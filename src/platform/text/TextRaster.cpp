@@ -37,7 +37,7 @@ Rect inkOf(const Glyph& glyph, const GlyphStyle& style, Point origin) {
     const Rect ink =
         font ? font->inkOf(glyph.id, {origin, {style.size, style.size}, style.color, style.bold, style.italic})
              : Rect{};
-    if (!style.underline) {
+    if (!style.underline || glyph.kind == GlyphKind::LineEnd) {
         return ink;
     }
     const Rect underline{origin.x, origin.y, glyph.advance, (UNDERLINE_DROP + UNDERLINE_THICKNESS) * style.size};

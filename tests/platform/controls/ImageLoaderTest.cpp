@@ -43,7 +43,8 @@ TEST_F(ImageLoaderTest, ShowsOnlyItsLatestSource) {
 }
 
 TEST_F(ImageLoaderTest, KeepsTheLoadingTextureAfterAFailure) {
-    for (const std::string& url : {root + "/junk", root + "/huge", root + "/missing", std::string("file:///dev/zero")}) {
+    for (const std::string& url :
+         {root + "/junk", root + "/huge", root + "/missing", std::string("file:///dev/zero")}) {
         loader->setSource(url);
         runFor(0.1);
         EXPECT_EQ(std::exchange(told, {}), "error ") << url;

@@ -1,12 +1,10 @@
 #include "platform/text/TextField.h"
 
-#include "platform/display/Stage.h"
-#include "platform/shell/Window.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/PixelArea.h"
 #include "platform/text/TextRaster.h"
 #include "platform/text/TextSheets.h"
-#include "support/RuntimeTest.h"
+#include "support/DrawingTest.h"
 
 namespace pellamor {
 namespace {
@@ -33,22 +31,18 @@ Rect extentOf(const Bitmap& bitmap, Color color) {
     return extent;
 }
 
-class TextFieldTest : public RuntimeTest {
+class TextFieldTest : public DrawingTest {
 protected:
     TextFieldTest() {
         Fonts::instance().registerOutlineFont("heavy",
                                               "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf");
-        window.resize(200, 100);
-        stage.setStageSize(200, 100);
-        stage.setViewport({0, 0, 200, 100});
+        useScreen(200, 100);
     }
 
     TextField& addField(const std::string& text, float size) {
         return stage.add<TextField>(200, 100, text, "heavy", size, WHITE);
     }
 
-    Window& window = Window::instance();
-    Stage& stage = Stage::instance();
     TextSheets& sheets = TextSheets::instance();
 };
 
@@ -79,8 +73,8 @@ TEST_F(TextFieldTest, AStrongGlowIsAnEvenOutlineThatScalesAndSpills) {
         const Bitmap shot = window.capture();
         const Rect ink = extentOf(shot, WHITE);
         const Rect outline = extentOf(shot, RED);
-        for (const float width : {ink.x - outline.x, ink.y - outline.y, outline.right() - ink.right(),
-                                  outline.bottom() - ink.bottom()}) {
+        for (const float width :
+             {ink.x - outline.x, ink.y - outline.y, outline.right() - ink.right(), outline.bottom() - ink.bottom()}) {
             EXPECT_NEAR(width, 3.3 * scale, 1);
         }
     }
@@ -110,8 +104,7 @@ TEST_F(TextFieldTest, ShadowsAndBevelsFallTowardsTheirAngle) {
 }
 
 TEST_F(TextFieldTest, DrawsBitmapFontsTintedAndWithoutFilters) {
-    Bitmap block(8, 8);
-    std::ranges::fill(block.pixels, 0xff);
+    const Bitmap block = solidBitmap(8, 8, 0xffffffff);
     Fonts::instance().registerBitmapFont("heavy", Texture::fromBitmap(block), R"(<font><info size="10"/>
         <common lineHeight="14" base="9"/>
         <chars><char id="48" x="0" y="0" width="8" height="8" xoffset="1" yoffset="1" xadvance="10"/></chars></font>)");

@@ -37,7 +37,10 @@ protected:
         const Glyph* previous = nullptr;
         for (const Glyph& glyph : layout.glyphs) {
             if (!glyph.isBlank()) {
-                words += !previous ? "" : previous->origin.y != glyph.origin.y ? "|" : previous + 1 != &glyph ? " " : "";
+                words += !previous                              ? ""
+                         : previous->origin.y != glyph.origin.y ? "|"
+                         : previous + 1 != &glyph               ? " "
+                                                                : "";
                 words += static_cast<char>(glyph.id);
                 previous = &glyph;
             }
@@ -115,7 +118,8 @@ TEST_F(TextLayoutTest, AlignsAndSizesTheField) {
 
 TEST_F(TextLayoutTest, ReadsMarkup) {
     std::string told;
-    const char* text = "a<B>b<font color='#ff0000' size=\"+2\" face=X><i>c</b>d<br/>1 < 2 &amp; &#233;&no;<x></i>&#xd800;";
+    const char* text =
+        "a<B>b<font color='#ff0000' size=\"+2\" face=X><i>c</b>d<br/>1 < 2 &amp; &#233;&no;<x></i>&#xd800;";
     for (const auto& [run, format] : parseMarkup(text, {"F", 10})) {
         if (!run.empty()) {
             told += fmt::format("[{} {}{} {:x}{}{}]", run, format.fontName, format.size, format.color,
@@ -151,7 +155,8 @@ TEST_F(TextLayoutTest, EmboldensOnlyALightFont) {
 
 TEST_F(TextLayoutTest, RefusesABrokenBitmapFontByName) {
     const auto withGlyph = [](std::string_view attributes) {
-        return fmt::format(R"(<font><info size="9"/><common lineHeight="9"/><chars><char {}/></chars></font>)", attributes);
+        return fmt::format(R"(<font><info size="9"/><common lineHeight="9"/><chars><char {}/></chars></font>)",
+                           attributes);
     };
     for (const std::string& xml : {std::string("<font"), std::string("<font/>"), withGlyph(R"(x="8" width="8")"),
                                    withGlyph(R"(xadvance="nan")")}) {
