@@ -38,14 +38,17 @@ BitmapFont::BitmapFont(std::string_view name, const Texture& texture, std::strin
         throw AssetError(name, "the font has no size or no line height");
     }
 
+    const float unitsPerPixel = texture.sheet() ? texture.content().width / texture.source().width : 1;
+    const Matrix toUnits{unitsPerPixel, 0, 0, unitsPerPixel};
     const Rect page = Rect{0, 0, texture.width(), texture.height()}.inflated(EDGE_TOLERANCE);
     for (const pugi::xml_node node : font.child("chars").children("char")) {
         const Rect source{length(node, "x"), length(node, "y"), length(node, "width"), length(node, "height")};
-        if (!page.contains(source.topLeft()) || source.right() > page.right() || source.bottom() > page.bottom()) {
+        const Rect part = toUnits.map(source);
+        if (!page.contains(part.topLeft()) || part.right() > page.right() || part.bottom() > page.bottom()) {
             throw AssetError(name, "a glyph lies outside the font's texture");
         }
         _glyphs[node.attribute("id").as_uint()] = {
-            source.isEmpty() ? Texture() : texture.region(source),
+            source.isEmpty() ? Texture() : texture.region(part),
             {length(node, "xoffset"), length(node, "yoffset"), source.width, source.height},
             length(node, "xadvance")};
     }

@@ -12,7 +12,7 @@ class Painter;
 /// A font whose glyphs are regions of a texture. A glyph's id is its character.
 class BitmapFont final : public Font {
 public:
-    /// From a BMFont XML description in the texture's units. Throws an `AssetError` that names the font.
+    /// From a BMFont XML description in the texture's pixels. Throws an `AssetError` that names the font.
     BitmapFont(std::string_view name, const Texture& texture, std::string_view xml);
 
     float nativeSize() const override { return _size; }

@@ -104,8 +104,8 @@ TEST_F(TextFieldTest, ShadowsAndBevelsFallTowardsTheirAngle) {
 }
 
 TEST_F(TextFieldTest, DrawsBitmapFontsTintedAndWithoutFilters) {
-    const Bitmap block = solidBitmap(8, 8, 0xffffffff);
-    Fonts::instance().registerBitmapFont("heavy", Texture::fromBitmap(block), R"(<font><info size="10"/>
+    const Texture block = Texture::fromBitmap(solidBitmap(8, 8, 0xffffffff), {.density = 2});
+    Fonts::instance().registerBitmapFont("heavy", block, R"(<font><info size="10"/>
         <common lineHeight="14" base="9"/>
         <chars><char id="48" x="0" y="0" width="8" height="8" xoffset="1" yoffset="1" xadvance="10"/></chars></font>)");
     TextField& field = addField("00", 20);
