@@ -53,8 +53,12 @@ endfunction()
 function(pellamor_embed target function file)
     cmake_path(ABSOLUTE_PATH file)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/embedded/${function}.cpp)
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/Embedded.cpp.in ${source} @ONLY)
-    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${file} SKIP_PRECOMPILE_HEADERS ON)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake)
+    add_custom_command(OUTPUT ${source}
+        COMMAND ${CMAKE_COMMAND} -Dfunction=${function} -Dfile=${file} -Dsource=${source} -P ${script}
+        DEPENDS ${file} ${script} ${PROJECT_SOURCE_DIR}/cmake/Embedded.cpp.in
+        COMMENT "Embedding ${function}" VERBATIM)
+    set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_sources(${target} PRIVATE ${source})
 endfunction()
 
