@@ -75,6 +75,7 @@ local flyingCoins = [
         text: '0%',
         fontName: 'TheBoldFont',
         fontSize: 30,
+        fontStyle: 'black_glow',
         color: '0xffffff',
         hAlign: 'center',
         vAlign: 'center',
