@@ -40,12 +40,6 @@ Redemption readRedemption(const Json& answer, const RedemptionRows& rows) {
     return {total, std::move(sales), sync.receiveBalance(coins, total)};
 }
 
-/// Whether the server has looked at the rows and turned them down, as opposed to not getting that far.
-bool isRuling(const RequestFailure& failure) {
-    constexpr int RULINGS[] = {400, 404, 409};
-    return std::ranges::count(RULINGS, failure.status) > 0;
-}
-
 std::string path() {
     return config().isIOS ? "payment/consumeApplePurchase/" : "payment/consumeAndroidPurchase/";
 }
@@ -74,6 +68,11 @@ void followUp(const RedemptionRows& rows, const RequestFailure& failure) {
 }
 
 }  // namespace
+
+bool isRuling(const RequestFailure& failure) {
+    constexpr int RULINGS[] = {400, 404, 409};
+    return std::ranges::count(RULINGS, failure.status) > 0;
+}
 
 void redeemPurchases(const Owner& owner, const std::vector<PurchaseInfo>& purchases, OnAnswer<Redemption> onDone,
                      OnFailure onFailed) {
