@@ -28,4 +28,7 @@ struct Redemption {
 void redeemPurchases(const Owner& owner, const std::vector<PurchaseInfo>& purchases, OnAnswer<Redemption> onDone,
                      OnFailure onFailed);
 
+/// Whether the server has looked at the purchases and turned them down, as opposed to not getting that far.
+bool isRuling(const RequestFailure& failure);
+
 }  // namespace pellamor
