@@ -41,7 +41,7 @@ local label(id, y, h, text, size) = {
         alignPivotV: 'center',
       },
       label('loading_text', 160, 45, '${loading}', 30),
-      label('loading_percent_text', 190, 40, '0%', 35),
+      label('loading_percent_text', 200, 40, '0%', 35),
     ]) + { pivotX: CENTRE, pivotY: 250 },
   ],
 }
