@@ -137,14 +137,16 @@ void movingImages(benchmark::State& state) {
 
     std::vector<double> hand;
     std::vector<double> displayList;
+    std::vector<double> ratios;
     for ([[maybe_unused]] auto iteration : state) {
         ++frame;
         hand.push_back(millisecondsOf(byHand));
         displayList.push_back(millisecondsOf(byDisplayList));
+        ratios.push_back(displayList.back() / hand.back());
     }
     state.counters["hand_ms"] = median(hand);
     state.counters["display_list_ms"] = median(displayList);
-    state.counters["ratio"] = median(displayList) / median(hand);
+    state.counters["ratio"] = median(ratios);
     state.counters["draw_calls"] = Screen::renderer().drawCalls();
 }
 BENCHMARK(movingImages)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
