@@ -59,7 +59,8 @@ private:
 
     Sprite& cell(const std::string& caption) {
         const auto index = static_cast<int>(_cells.size());
-        const Point corner{20 + static_cast<float>(index % COLUMNS) * 181, 20 + static_cast<float>(index / COLUMNS) * 174};
+        const Point corner{20 + static_cast<float>(index % COLUMNS) * 181,
+                           20 + static_cast<float>(index / COLUMNS) * 174};
         _cells.push_back({corner.x, corner.y, CELL.width, CELL.height});
         add<TextField>(CELL.width, 26, caption, "Verdana", 15, WHITE).setPosition(corner + Point{0, CELL.height + 4});
         Sprite& holder = add<Sprite>();

@@ -8,6 +8,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+/// SDL asks the desktop's message bus about screen savers, and that library never frees its last buffer.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace pellamor {
 
 namespace {

@@ -161,10 +161,13 @@ void TextField::render(Painter& painter) {
 
 void TextField::drawBorder(Painter& painter) const {
     const auto [width, height] = box().size();
-    painter.fill({0, 0, width, BORDER_WIDTH}, color());
-    painter.fill({0, height - BORDER_WIDTH, width, BORDER_WIDTH}, color());
-    painter.fill({0, 0, BORDER_WIDTH, height}, color());
-    painter.fill({width - BORDER_WIDTH, 0, BORDER_WIDTH, height}, color());
+    // A line thinner than a pixel can fall between two of them and not show at all.
+    const float scale = Point{painter.transform().a, painter.transform().b}.length();
+    const float line = scale > 0 ? std::max(BORDER_WIDTH, 1 / scale) : BORDER_WIDTH;
+    painter.fill({0, 0, width, line}, color());
+    painter.fill({0, height - line, width, line}, color());
+    painter.fill({0, 0, line, height}, color());
+    painter.fill({width - line, 0, line, height}, color());
 }
 
 void TextField::onDispose() {

@@ -1,5 +1,6 @@
-#include "platform/shell/Surface.h"
 #include "support/Showcase.h"
+
+#include "platform/shell/Surface.h"
 
 #include <fstream>
 
