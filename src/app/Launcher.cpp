@@ -1,0 +1,68 @@
+#include "app/Launcher.h"
+
+#include "app/Mobile.h"
+#include "platform/Runtime.h"
+#include "platform/http/Url.h"
+#include "platform/shell/Window.h"
+
+#include <fmt/format.h>
+
+namespace pellamor {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Changes whenever a library is rebuilt, added or removed.
+std::uint32_t contentStamp(const std::vector<fs::path>& folders) {
+    std::size_t stamp = 0;
+    for (const fs::path& folder : folders) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator file(folder, error), end; file != end; file.increment(error)) {
+            if (file->path().extension() == ".zkb") {
+                const auto modified = file->last_write_time(error).time_since_epoch().count();
+                stamp += std::hash<std::string>()(fmt::format("{} {}", file->path().string(), modified));
+            }
+        }
+    }
+    return static_cast<std::uint32_t>(stamp);
+}
+
+void keepApart(Folders& folders, const fs::path& subfolder) {
+    folders.cache /= subfolder;
+    folders.storage /= subfolder;
+}
+
+}  // namespace
+
+Launcher::Launcher(LaunchOptions options, server::ServerOptions serverOptions)
+    : _options(std::move(options)),
+      _folders(_options.dataFolder.empty() ? Folders::standard() : Folders::under(fs::absolute(_options.dataFolder))),
+      _contentFolders(serverOptions.contentFolders) {
+    if (_options.serverUrl.empty()) {
+        serverOptions.dataFolder = _folders.storage / "server";
+        _options.serverUrl = _server.emplace(std::move(serverOptions)).url();
+    } else {
+        // Another server would replace the stored guest id with one of its own, and the local account would be lost.
+        keepApart(_folders, percentEncode(_options.serverUrl));
+    }
+    if (_options.profile == Profile::Web) {
+        // The web's libraries have the names of the mobile ones, and the bag records what the cache holds.
+        keepApart(_folders, "web");
+    }
+}
+
+void Launcher::prepareDevice() const {
+    Application& app = Application::instance();
+    app.setProfile(_options.profile);
+    // A cached library is trusted for as long as the version stays the same, so rebuilt content has to change it.
+    app.setVersion(fmt::format("{}+{:08x}", app.version(), contentStamp(_contentFolders)));
+    Window::instance().resize(_options.size.width, _options.size.height);
+    Folders::use(_folders);
+}
+
+void Launcher::launch(RootFactory makeRoot) const {
+    registerLayers();
+    Runtime::current().provide(make<Mobile>(_options.serverUrl, std::move(makeRoot)));
+}
+
+}  // namespace pellamor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/Launcher.h"
+#include "drive/ErrorWatch.h"
+#include "platform/Runtime.h"
+#include "server/testing/ServerProbe.h"
+#include "support/TempFolder.h"
+
+#include <atomic>
+#include <iosfwd>
+#include <set>
+
+namespace pellamor::drive {
+
+struct Settings {
+    LaunchOptions launch;
+    std::uint64_t seed = 1;
+    /// Those of "profile", "size" and "seed" that the command line gave; it goes before the script.
+    std::set<std::string> pinned;
+    /// Fixture games for the catalogue, and a merge patch over the server's game data.
+    std::vector<server::Game> extraGames;
+    std::string dataPatch;
+};
+
+/// What a script plays on: a device with its files, a server, and the app, which may be quit and started again.
+/// App and server share one virtual clock, which moves only in `step` and `skip`.
+class Session {
+public:
+    /// How many game seconds a wait lasts unless its line says otherwise.
+    static constexpr double PATIENCE = 30;
+
+    Session(Settings settings, std::ostream& output);
+
+    /// Fails once the device is on, since they could no longer take effect.
+    Settings& settings();
+    /// Starts the server and a runtime, if that has not happened yet, but not the app.
+    void powerOn();
+    bool isOn() const { return _launcher.has_value(); }
+
+    /// Launches the app and steps until its root scene is there.
+    void launch(RootFactory makeRoot = makeRootScene);
+    bool isLaunched() const { return _launched; }
+    /// Closes the app as the window's button does. The files, the server and the clock stay.
+    void quit();
+
+    /// One frame, once the requests under way have been answered. Fails at an error in the log.
+    void step();
+    void wait(double seconds);
+    /// Steps until the condition holds; false when it has not within that time.
+    bool waitUntil(const std::function<bool()>& condition, double seconds = PATIENCE);
+    /// Moves the date and time on without playing.
+    void skip(double seconds);
+
+    /// Fails when the server is elsewhere.
+    server::ServerProbe& probe();
+    /// The requests that the script has not dealt with yet; a command removes those it has.
+    std::vector<server::SeenRequest>& requests();
+
+    ErrorWatch& errors() { return *_errors; }
+    void print(const std::string& line);
+
+private:
+    server::ServerOptions serverOptions();
+    void awaitAnswers();
+
+    Settings _settings;
+    std::ostream& _output;
+    TempFolder _scratch;
+    std::shared_ptr<ErrorWatch> _errors = std::make_shared<ErrorWatch>();
+    LogConnection _errorConnection{_errors};
+    std::atomic<std::int64_t> _nowMillis = 0;  // the server's threads read it
+    std::optional<Launcher> _launcher;
+    std::optional<server::ServerProbe> _probe;
+    std::vector<server::SeenRequest> _requests;
+    std::optional<Runtime> _runtime;
+    int _runs = 0;
+    bool _launched = false;
+};
+
+}  // namespace pellamor::drive

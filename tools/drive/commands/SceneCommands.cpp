@@ -1,0 +1,81 @@
+#include "drive/Commands.h"
+#include "drive/Screen.h"
+#include "drive/Session.h"
+#include "scenes/loaders/ZKBLibraryLoader.h"
+
+namespace pellamor::drive {
+namespace {
+
+/// The libraries that a script has opened, by name. They stay open, so that their global atlases do.
+struct OpenLibraries {
+    std::map<std::string, Ref<ZKBLibraryLoader>> byName;
+    Ref<DisplayObject> shownScene;
+};
+
+LibraryLoader& openLibrary(Session& session, const std::string& name) {
+    if (!session.isLaunched()) {
+        session.launch([] { return make<Sprite>(); });
+    }
+    Ref<ZKBLibraryLoader>& library = service<OpenLibraries>().byName[name];
+    if (!library) {
+        library = make<ZKBLibraryLoader>(name + ".zkb");
+        library->load();
+    }
+    if (!session.waitUntil([&] { return library->isLoaded(); })) {
+        fail("the library '{}' did not load", name);
+    }
+    return *library;
+}
+
+/// As a popup is, which the root scene puts in the middle of the stage.
+bool liesAroundOrigin(const Rect& bounds) {
+    return bounds.x < -bounds.width / 3 && bounds.y < -bounds.height / 4;
+}
+
+void showScene(Session& session, const Arguments& arguments) {
+    auto& scene = openLibrary(session, arguments[0]).scene<DisplayObject>(arguments[1]);
+    if (const auto before = std::exchange(service<OpenLibraries>().shownScene, refTo(scene))) {
+        before->removeFromParent();
+    }
+    dynamic_cast<Sprite&>(stage().childAt(0)).addChild(scene);
+    if (arguments.size() > 2) {
+        scene.setPosition({static_cast<float>(arguments.number(2)), static_cast<float>(arguments.numberOr(3, 0))});
+    } else if (liesAroundOrigin(scene.bounds())) {
+        scene.setPosition(Point{stage().stageSize().width, stage().stageSize().height} * 0.5F);
+    }
+    session.step();
+}
+
+/// Returns how many objects had the name.
+int setVisible(DisplayObject& object, const std::string& name, bool visible) {
+    int count = 0;
+    if (hasName(object, name)) {
+        object.setVisible(visible);
+        ++count;
+    }
+    if (const auto* container = dynamic_cast<Sprite*>(&object)) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            count += setVisible(*child, name, visible);
+        }
+    }
+    return count;
+}
+
+Commands::Action visibility(bool visible) {
+    return [visible](Session&, const Arguments& arguments) {
+        if (setVisible(stage(), arguments[0], visible) == 0) {
+            fail("nothing is named '{}'", arguments[0]);
+        }
+    };
+}
+
+}  // namespace
+
+void addSceneCommands(Commands& commands) {
+    commands.add("load LIBRARY", [](Session& session, const Arguments& arguments) { openLibrary(session, arguments[0]); });
+    commands.add("scene LIBRARY SCENE [X] [Y]", showScene);
+    commands.add("show NAME", visibility(true));
+    commands.add("hide NAME", visibility(false));
+}
+
+}  // namespace pellamor::drive
