@@ -1,5 +1,6 @@
 #include "app/Composition.h"
 
+#include "frame/FrameItemTypes.h"
 #include "platform/Runtime.h"
 #include "scenes/display/InitialLoader.h"
 #include "scenes/display/TTFStyles.h"
@@ -9,7 +10,8 @@ namespace pellamor {
 
 void registerLayers() {
     TTFStyles::registerEmbeddedStyles();
-    [[maybe_unused]] ItemTypes& types = ItemTypes::instance();
+    ItemTypes& types = ItemTypes::instance();
+    frame::registerItemTypes(types);
 }
 
 Ref<Sprite> makeRootScene() {

@@ -2,6 +2,7 @@
 #include "core/utils/Json.h"
 #include "drive/Commands.h"
 #include "drive/Session.h"
+#include "platform/extensions/sandbox/SandboxFacebook.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,9 @@ void prepareAccount(Session& session, const Arguments& arguments) {
     }
     const server::PreparedAccount account = session.probe().prepareAccount(setup);
     setBag(GUEST_ID_KEY, setup.facebook ? std::nullopt : std::optional(account.guestId), true);
+    if (setup.facebook) {
+        SandboxFacebook::install().connectAs();
+    }
 }
 
 void expectAccount(Session& session, const Arguments& arguments) {
