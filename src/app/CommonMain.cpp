@@ -37,7 +37,8 @@ CommonMain::CommonMain(RootFactory makeRoot) : _makeRoot(std::move(makeRoot)) {
 void CommonMain::start(int mobileHeight) {
     _virtualSize = playerType() == PlayerType::Mobile ? mobileStage(screen(), mobileHeight) : screen();
     const Rect viewport = fitViewPort();
-    LOG.debug("new vistrel viewPort (x={0}, y={1}, w={2}, h={3})", viewport.x, viewport.y, viewport.width, viewport.height);
+    LOG.debug("new vistrel viewPort (x={0}, y={1}, w={2}, h={3})", viewport.x, viewport.y, viewport.width,
+              viewport.height);
     layOutStage(_virtualSize, viewport);
     post([this] { addRoot(); });
 

@@ -9,7 +9,8 @@ class Sprite;
 
 using RootFactory = std::function<Ref<Sprite>()>;
 
-/// The base of the app's entry: it starts the display list with the root scene and keeps the stage fitted to the screen.
+/// The base of the app's entry: it starts the display list with the root scene and keeps the stage fitted to the
+/// screen.
 class CommonMain : public Owner {
 public:
     explicit CommonMain(RootFactory makeRoot);

@@ -89,7 +89,8 @@ bool hasName(const DisplayObject& object, std::string_view name) {
 DisplayObject* findShown(std::string_view names) {
     for (const auto& objects : candidates(names)) {
         if (!objects.empty()) {
-            const auto reachable = std::ranges::find_if(objects, [](auto* one) { return reachablePoint(*one).has_value(); });
+            const auto reachable =
+                std::ranges::find_if(objects, [](auto* one) { return reachablePoint(*one).has_value(); });
             return reachable != objects.end() ? *reachable : objects.front();
         }
     }

@@ -1,6 +1,6 @@
+#include "core/l10n/LocalizationDescriptor.h"
 #include "drive/Commands.h"
 #include "drive/Session.h"
-#include "core/l10n/LocalizationDescriptor.h"
 #include "platform/http/HttpClient.h"
 #include "platform/shell/Window.h"
 #include "scenes/display/LoaderIcon.h"
@@ -73,8 +73,10 @@ void addAppCommands(Commands& commands) {
         session.quit();
         start(session);
     });
-    commands.add("minimize", [](Session&, const Arguments&) { Application::instance().dispatch(Application::DEACTIVATE); });
-    commands.add("restore", [](Session&, const Arguments&) { Application::instance().dispatch(Application::ACTIVATE); });
+    commands.add("minimize",
+                 [](Session&, const Arguments&) { Application::instance().dispatch(Application::DEACTIVATE); });
+    commands.add("restore",
+                 [](Session&, const Arguments&) { Application::instance().dispatch(Application::ACTIVATE); });
 }
 
 }  // namespace pellamor::drive

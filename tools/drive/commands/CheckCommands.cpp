@@ -1,7 +1,7 @@
+#include "core/l10n/LocalizationProvider.h"
 #include "drive/Commands.h"
 #include "drive/Screen.h"
 #include "drive/Session.h"
-#include "core/l10n/LocalizationProvider.h"
 #include "platform/text/TextField.h"
 
 namespace pellamor::drive {
@@ -45,8 +45,12 @@ void addCheckCommands(Commands& commands) {
             fail("'{}' takes taps", arguments[0]);
         }
     });
-    commands.add("expect-error TEXT...", [](Session& session, const Arguments& arguments) { session.errors().allow(arguments.textFrom(0), true); });
-    commands.add("allow-error TEXT...", [](Session& session, const Arguments& arguments) { session.errors().allow(arguments.textFrom(0), false); });
+    commands.add("expect-error TEXT...", [](Session& session, const Arguments& arguments) {
+        session.errors().allow(arguments.textFrom(0), true);
+    });
+    commands.add("allow-error TEXT...", [](Session& session, const Arguments& arguments) {
+        session.errors().allow(arguments.textFrom(0), false);
+    });
 }
 
 }  // namespace pellamor::drive

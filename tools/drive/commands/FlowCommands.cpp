@@ -1,7 +1,7 @@
 #include "drive/Commands.h"
+#include "drive/Pointer.h"
 #include "drive/Screen.h"
 #include "drive/Session.h"
-#include "drive/Pointer.h"
 
 namespace pellamor::drive {
 namespace {
@@ -36,8 +36,10 @@ void playUntil(Session& session, const Arguments& arguments) {
 }  // namespace
 
 void addFlowCommands(Commands& commands) {
-    commands.add("wait SECONDS", [](Session& session, const Arguments& arguments) { session.wait(arguments.number(0)); });
-    commands.add("skip SECONDS", [](Session& session, const Arguments& arguments) { session.skip(arguments.number(0)); });
+    commands.add("wait SECONDS",
+                 [](Session& session, const Arguments& arguments) { session.wait(arguments.number(0)); });
+    commands.add("skip SECONDS",
+                 [](Session& session, const Arguments& arguments) { session.skip(arguments.number(0)); });
 
     commands.add("until NAME [SECONDS]",
                  waitFor([](const std::string& name) { return findShown(name) != nullptr; }, "is not on the screen"));
@@ -47,9 +49,13 @@ void addFlowCommands(Commands& commands) {
                  waitFor([](const std::string& name) { return findShown(name) == nullptr; }, "is still on the screen"));
     commands.add("play-until NAME BUTTONS [SECONDS]", playUntil);
 
-    commands.addBlock("repeat N", [](Session&, const Arguments& arguments, int runs) { return runs < arguments.integer(0); });
-    commands.addBlock("if NAME", [](Session&, const Arguments& arguments, int runs) { return runs == 0 && findShown(arguments[0]); });
-    commands.addBlock("unless NAME", [](Session&, const Arguments& arguments, int runs) { return runs == 0 && !findShown(arguments[0]); });
+    commands.addBlock("repeat N",
+                      [](Session&, const Arguments& arguments, int runs) { return runs < arguments.integer(0); });
+    commands.addBlock(
+        "if NAME", [](Session&, const Arguments& arguments, int runs) { return runs == 0 && findShown(arguments[0]); });
+    commands.addBlock("unless NAME", [](Session&, const Arguments& arguments, int runs) {
+        return runs == 0 && !findShown(arguments[0]);
+    });
 }
 
 }  // namespace pellamor::drive

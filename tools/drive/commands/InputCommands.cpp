@@ -1,7 +1,7 @@
 #include "drive/Commands.h"
+#include "drive/Pointer.h"
 #include "drive/Screen.h"
 #include "drive/Session.h"
-#include "drive/Pointer.h"
 #include "platform/input/Input.h"
 
 namespace pellamor::drive {
@@ -17,14 +17,19 @@ struct MonkeyRandom {
 };
 
 void swipe(Session& session, const Arguments& arguments) {
-    const auto direction = choose<Point>(arguments[1], {{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}});
+    const auto direction =
+        choose<Point>(arguments[1], {{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}});
     const Point from = aimAt(shown(arguments[0]));
     drag(session, from, from + direction * SWIPE_DISTANCE);
 }
 
 void pressKey(Session& session, const Arguments& arguments) {
-    const auto key = choose<Key>(arguments[0], {{"space", Key::Space}, {"enter", Key::Enter}, {"escape", Key::Escape},
-                                                {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}});
+    const auto key = choose<Key>(arguments[0], {{"space", Key::Space},
+                                                {"enter", Key::Enter},
+                                                {"escape", Key::Escape},
+                                                {"backspace", Key::Backspace},
+                                                {"left", Key::Left},
+                                                {"right", Key::Right}});
     Input::instance().keyDown(key);
     session.step();
     Input::instance().keyUp(key);
@@ -37,7 +42,8 @@ Point monkeyTarget(RandomSource& random) {
     if (!buttons.empty() && random.next() < MONKEY_BUTTON_SHARE) {
         return aimAt(*buttons[random.index(buttons.size())]);
     }
-    return {static_cast<float>(random.index(stage().stageWidth())), static_cast<float>(random.index(stage().stageHeight()))};
+    return {static_cast<float>(random.index(stage().stageWidth())),
+            static_cast<float>(random.index(stage().stageHeight()))};
 }
 
 void monkey(Session& session, const Arguments& arguments) {
@@ -51,7 +57,8 @@ void monkey(Session& session, const Arguments& arguments) {
 }  // namespace
 
 void addInputCommands(Commands& commands) {
-    commands.add("tap NAME", [](Session& session, const Arguments& arguments) { tapAt(session, aimAt(shown(arguments[0]))); });
+    commands.add("tap NAME",
+                 [](Session& session, const Arguments& arguments) { tapAt(session, aimAt(shown(arguments[0]))); });
     commands.add("tap-if NAME", [](Session& session, const Arguments& arguments) {
         if (DisplayObject* button = findLive(arguments[0])) {
             tapAt(session, aimAt(*button));

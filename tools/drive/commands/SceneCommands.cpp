@@ -72,7 +72,8 @@ Commands::Action visibility(bool visible) {
 }  // namespace
 
 void addSceneCommands(Commands& commands) {
-    commands.add("load LIBRARY", [](Session& session, const Arguments& arguments) { openLibrary(session, arguments[0]); });
+    commands.add("load LIBRARY",
+                 [](Session& session, const Arguments& arguments) { openLibrary(session, arguments[0]); });
     commands.add("scene LIBRARY SCENE [X] [Y]", showScene);
     commands.add("show NAME", visibility(true));
     commands.add("hide NAME", visibility(false));

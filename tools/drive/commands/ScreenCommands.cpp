@@ -1,7 +1,7 @@
+#include "core/utils/Json.h"
 #include "drive/Commands.h"
 #include "drive/Screen.h"
 #include "drive/Session.h"
-#include "core/utils/Json.h"
 #include "platform/shell/Window.h"
 #include "platform/storage/Files.h"
 #include "platform/text/TextField.h"
@@ -14,7 +14,8 @@ namespace {
 Json describe(DisplayObject& object) {
     const Rect bounds = object.globalBounds();
     Json entry{{"path", object.path()},
-               {"bounds", {std::lround(bounds.x), std::lround(bounds.y), std::lround(bounds.width), std::lround(bounds.height)}}};
+               {"bounds",
+                {std::lround(bounds.x), std::lround(bounds.y), std::lround(bounds.width), std::lround(bounds.height)}}};
     if (isButton(object) || dynamic_cast<TextField*>(&object)) {
         entry["text"] = textOf(object);
     }

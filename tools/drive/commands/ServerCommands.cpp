@@ -23,13 +23,18 @@ void applySetting(AccountSetup& setup, const std::string& key, const std::string
     } else if (key == "facebook") {
         setup.facebook = choose<bool>(value, {{"yes", true}, {"no", false}});
     } else if (key == "gift") {
-        setup.gifts.push_back(choose<GiftKind>(value, {{"coins", GiftKind::Coins}, {"freeplays", GiftKind::FreePlays},
-                                                       {"bonus", GiftKind::SharedBonus}, {"plain", GiftKind::Plain}}));
+        setup.gifts.push_back(choose<GiftKind>(value, {{"coins", GiftKind::Coins},
+                                                       {"freeplays", GiftKind::FreePlays},
+                                                       {"bonus", GiftKind::SharedBonus},
+                                                       {"plain", GiftKind::Plain}}));
     } else if (key.starts_with("item")) {
         setup.items[Arguments::parseInteger(key.substr(std::size("item") - 1))] = Arguments::parseInteger(value);
     } else {
-        *choose<int*>(key, {{"level", &setup.level}, {"percent", &setup.percentOfLevel}, {"freeplays", &setup.freeplays},
-                            {"missed-days", &setup.missedDailyBonuses}, {"hourly-step", &setup.hourlyStep},
+        *choose<int*>(key, {{"level", &setup.level},
+                            {"percent", &setup.percentOfLevel},
+                            {"freeplays", &setup.freeplays},
+                            {"missed-days", &setup.missedDailyBonuses},
+                            {"hourly-step", &setup.hourlyStep},
                             {"hourly-wait", &setup.hourlySecondsLeft}}) = Arguments::parseInteger(value);
     }
 }
@@ -52,8 +57,10 @@ void prepareAccount(Session& session, const Arguments& arguments) {
 void expectAccount(Session& session, const Arguments& arguments) {
     const server::AccountReport account = session.probe().account(session.probe().lastLogin());
     for (const auto& [key, value] : arguments.settingsFrom(0)) {
-        const auto actual = choose<std::int64_t>(key, {{"coins", account.coins}, {"bought", account.coinsBought},
-                                                       {"level", account.level}, {"freeplays", account.freeplays},
+        const auto actual = choose<std::int64_t>(key, {{"coins", account.coins},
+                                                       {"bought", account.coinsBought},
+                                                       {"level", account.level},
+                                                       {"freeplays", account.freeplays},
                                                        {"rounds", std::ssize(account.rounds)}});
         if (actual != Arguments::parseInteger(value)) {
             fail("the server has {}={}, not {}", key, actual, value);
@@ -70,7 +77,8 @@ void printRequests(Session& session, const Arguments&) {
 }
 
 auto findRequest(std::vector<server::SeenRequest>& requests, const std::string& part) {
-    return std::ranges::find_if(requests, [&](const auto& request) { return request.path.find(part) != std::string::npos; });
+    return std::ranges::find_if(requests,
+                                [&](const auto& request) { return request.path.find(part) != std::string::npos; });
 }
 
 void expectRequest(Session& session, const Arguments& arguments) {
@@ -90,8 +98,11 @@ void expectNoRequest(Session& session, const Arguments& arguments) {
 }
 
 void setFault(Session& session, const Arguments& arguments) {
-    const auto fault = choose<Fault>(arguments[1], {{"drop", Fault::Drop}, {"500", Fault::Status500}, {"garbage", Fault::Garbage},
-                                                    {"lose", Fault::LoseAnswer}, {"off", Fault::Off}});
+    const auto fault = choose<Fault>(arguments[1], {{"drop", Fault::Drop},
+                                                    {"500", Fault::Status500},
+                                                    {"garbage", Fault::Garbage},
+                                                    {"lose", Fault::LoseAnswer},
+                                                    {"off", Fault::Off}});
     session.probe().setFault(arguments[0], fault);
 }
 
