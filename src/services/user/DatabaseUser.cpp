@@ -44,7 +44,7 @@ void DatabaseUser::load(std::string facebookAccessToken, std::string uuid) {
         _login->cancel();
     }
     _login = make<Login>(std::move(facebookAccessToken), std::move(uuid), _facebookMergeAccount,
-                         guard(&DatabaseUser::apply));
+                         guard(&DatabaseUser::apply), _loginFailedCallback);
     AccountSync::instance().enqueue(
         [login = _login](bool /*isSaved*/, Callback done) { login->start(std::move(done)); });
 }

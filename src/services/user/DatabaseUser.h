@@ -23,6 +23,8 @@ public:
     /// Runs after every login that succeeds. Pass it through `guard`, as also the prompt.
     const Callback& userLoadedCallback() const { return _userLoadedCallback; }
     void setUserLoadedCallback(Callback callback) { _userLoadedCallback = std::move(callback); }
+    /// Runs when the player dismisses the alert about a login that has been given up. The record is as it was.
+    void setLoginFailedCallback(Callback callback) { _loginFailedCallback = std::move(callback); }
     void setFacebookMergeAccount(MergePrompt prompt) { _facebookMergeAccount = std::move(prompt); }
 
     /// The friends already invited or gifted; popups add to it.
@@ -38,6 +40,7 @@ private:
 
     Ref<Login> _login;
     Callback _userLoadedCallback;
+    Callback _loginFailedCallback;
     MergePrompt _facebookMergeAccount;
     std::vector<std::string> _excludedIds;
 };

@@ -32,9 +32,9 @@ std::optional<LoginAnswer> readAnswer(const std::string& text) {
 
 }  // namespace
 
-Login::Login(std::string accessToken, std::string guestId, MergePrompt prompt, Apply apply)
+Login::Login(std::string accessToken, std::string guestId, MergePrompt prompt, Apply apply, Callback onGivenUp)
     : _accessToken(std::move(accessToken)), _guestId(std::move(guestId)), _prompt(std::move(prompt)),
-      _apply(std::move(apply)) {}
+      _apply(std::move(apply)), _onGivenUp(std::move(onGivenUp)) {}
 
 void Login::start(Callback onEnded) {
     if (isDisposed()) {
@@ -137,7 +137,8 @@ void Login::retryOrGiveUp(Step step) {
         return;
     }
     LoaderIcon::getInstance().finishLoading();
-    AlertDialog::getInstance().setMessage("Problem during login, please restart the application and try again later.");
+    AlertDialog::getInstance().setMessage("Problem during login, please restart the application and try again later.",
+                                          _onGivenUp);
     callOnce(_onEnded);
 }
 

@@ -11,7 +11,7 @@ class Login : public Owner {
 public:
     using Apply = std::function<void(const LoginAnswer& answer, bool merged)>;
 
-    Login(std::string accessToken, std::string guestId, MergePrompt prompt, Apply apply);
+    Login(std::string accessToken, std::string guestId, MergePrompt prompt, Apply apply, Callback onGivenUp);
 
     /// `onEnded` is called once, however it ends: applied, given up or cancelled.
     void start(Callback onEnded);
@@ -33,6 +33,7 @@ private:
     std::string _guestId;
     MergePrompt _prompt;
     Apply _apply;
+    Callback _onGivenUp;
     Callback _onEnded;
     LoginAnswer _firstAnswer;
     bool _hasChosen = false;
