@@ -1,0 +1,84 @@
+#include "services/progression/GameProgression.h"
+
+#include "core/utils/Coins.h"
+#include "services/user/User.h"
+#include "support/RuntimeTest.h"
+
+namespace pellamor {
+namespace {
+
+class Progression : public RuntimeTest {
+protected:
+    /// Each level is its starting XP and its points to a percent; each unlocks one game.
+    void begin(const std::vector<std::pair<int, int>>& levels, RawProgression raw) {
+        Catalogue catalogue;
+        for (int id = 1; const auto& [xp, points] : levels) {
+            catalogue.levels.push_back({.id = id, .requiredXP = xp, .pointsToOnePercent = points});
+            catalogue.games.push_back({.id = id, .name = "Big  Game Two", .requiredLevel = id});
+            ++id;
+        }
+        GameProgression::initialize(catalogue);
+        user.setProgression(GameProgression::processRawData(raw));
+    }
+
+    std::array<int, 3> levelPointsXp() const {
+        return {user.progression()->level->id, user.progression()->points, user.progression()->xp};
+    }
+
+    User user;
+};
+
+TEST_F(Progression, TurnsStakesIntoExperience) {
+    const std::vector<std::pair<int, int>> usual = {{0, 100}, {500, 200}, {900, 300}};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> levels;
+        RawProgression start;
+        std::int64_t stake;
+        std::array<int, 3> levelPointsXp;
+    };
+    const Case cases[] = {
+        {"several percent", usual, {1, 0, 0}, 250, {1, 50, 10}},
+        {"a further pass at the old step", usual, {1, 0, 497}, 100, {2, 0, 507}},
+        {"a level that was already due", usual, {1, 0, 500}, 0, {2, 0, 510}},
+        {"one more step at the top", usual, {2, 0, 899}, 2000, {3, 1500, 907}},
+        {"only points at the top", usual, {3, 5, 900}, 1LL << 40, {3, MAX_COINS, 900}},
+        {"a half rounds up", {{0, 1}, {450, 1}}, {1, 0, 0}, 1, {1, 0, 5}},
+        {"less rounds down", {{0, 1}, {449, 1}}, {1, 0, 0}, 1, {1, 0, 4}},
+        {"no rate converts nothing", {{0, 0}, {40, 1}}, {1, 0, 0}, 70, {1, 70, 0}},
+        {"below the table", usual, {-3, 0, 0}, 0, {1, 0, 0}},
+        {"above the table", usual, {99, 0, 0}, 0, {3, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        begin(each.levels, each.start);
+        GameProgression::addcoins(user, each.stake);
+        EXPECT_EQ(levelPointsXp(), each.levelPointsXp) << each.what;
+    }
+}
+
+TEST_F(Progression, QueuesEveryLevelAndGameThatOneStakeReaches) {
+    begin({{0, 100}, {500, 200}, {505, 300}, {2000, 400}}, {1, 0, 497});
+    GameProgression::addcoins(user, 100);
+
+    ProgressionData& data = *user.progression();
+    EXPECT_EQ(data.newLevels, (std::deque{GameProgression::getLevelInfo(2), GameProgression::getLevelInfo(3)}));
+    EXPECT_EQ(data.lastGameAvailable()->id, 3);
+    EXPECT_FALSE(data.isAvailable(GameProgression::gameList()[3]));
+    EXPECT_EQ(data.getNextGameUnlocked()->id, 2);
+    EXPECT_EQ(data.getNextGameUnlocked()->underscoredName(), "big_game_two");
+    EXPECT_FALSE(data.getNextGameUnlocked());
+}
+
+TEST_F(Progression, TakesOverTheServersProgression) {
+    EXPECT_FALSE(GameProgression::processRawData({}));
+    begin({{0, 100}, {500, 200}, {900, 300}}, {1, 0, 0});
+    GameProgression::updateUserProgression(user, {3, 7, 950}, {2, 3, 42});
+
+    EXPECT_EQ(levelPointsXp(), (std::array{3, 7, 950}));
+    EXPECT_EQ(user.progression()->newLevels.size(), 2u);
+    EXPECT_EQ(user.progression()->unlockedGames.size(), 2u);
+    EXPECT_EQ(user.progression()->gamesAvailable, GameProgression::gameList());
+}
+
+}  // namespace
+}  // namespace pellamor
