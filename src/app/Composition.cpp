@@ -5,12 +5,14 @@
 #include "scenes/display/InitialLoader.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/ItemTypes.h"
+#include "services/ItemTypes.h"
 
 namespace pellamor {
 
 void registerLayers() {
     TTFStyles::registerEmbeddedStyles();
     ItemTypes& types = ItemTypes::instance();
+    services::registerItemTypes(types);
     frame::registerItemTypes(types);
 }
 

@@ -6,6 +6,14 @@
 #include "platform/audio/Audio.h"
 #include "platform/shell/Application.h"
 #include "platform/shell/Window.h"
+#include "services/Sandboxes.h"
+#include "services/analytics/MobileAnalytics.h"
+#include "services/billing/AndroidBilling.h"
+#include "services/billing/IosBilling.h"
+#include "services/facebook/FBJSDumb.h"
+#include "services/facebook/FacebookBridge.h"
+#include "services/facebook/FacebookMobile.h"
+#include "services/notifications/PushNotifications.h"
 
 namespace pellamor {
 namespace {
@@ -24,6 +32,7 @@ Mobile::Mobile(const std::string& serverUrl, RootFactory makeRoot) : CommonMain(
         settings.isMobile = false;
     }
     Config::use(std::move(settings));
+    installSandboxes();
     Window::instance().setKeepAwake(true);
 }
 
@@ -38,7 +47,11 @@ void Mobile::init() {
 void Mobile::startUp() {
     setupLog();
     _log->logApplicationEvents();
+    setupFaceboook();
     start(bestFitHeight(screen(), config().screenMinimumHeight, config().screenMaximumHeight));
+    startBilling();
+    startAnalytics();
+    PushNotifications::start();
 
     Application::instance().on(Application::ACTIVATE, this, &Mobile::onActivateApp);
     Application::instance().on(Application::DEACTIVATE, this, &Mobile::onDeactivateApp);
@@ -47,6 +60,33 @@ void Mobile::startUp() {
 void Mobile::setupLog() {
     _log.emplace();
     LOG.info("VERSION: {0}", getAppVersion());
+}
+
+void Mobile::setupFaceboook() {
+    if (supportedExtension<FacebookExtension>()) {
+        const auto provider = make<FacebookMobile>();
+        FacebookBridge::setProvider(provider);
+        provider->init();
+    } else {
+        FacebookBridge::setProvider(make<FBJSDumb>());
+    }
+}
+
+void Mobile::startBilling() {
+    if (!config().isMobile) {
+        Billing::create<Billing>();
+    } else if (config().isIOS) {
+        Billing::create<IosBilling>(config().appleSharedSecret);
+    } else {
+        Billing::create<AndroidBilling>(config().googlePlayBillingKey);
+    }
+}
+
+void Mobile::startAnalytics() {
+    MobileAnalytics::initialize();
+    if (!MobileAnalytics::isSupported()) {
+        LOG.error("Analytics is not supported.");
+    }
 }
 
 void Mobile::onActivateApp() {

@@ -18,6 +18,9 @@ protected:
 private:
     void startUp();
     void setupLog();
+    static void setupFaceboook();
+    static void startBilling();
+    static void startAnalytics();
     void onActivateApp();
     void onDeactivateApp();
 

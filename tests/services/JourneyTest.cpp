@@ -75,7 +75,8 @@ protected:
         FacebookBridge::call(fb::GIFT_FRIENDS, {"100000000000002"}, "coin");
         FacebookBridge::call(fb::GIFT_FRIENDS, {"100000000000003"}, "freespin");
         settle();
-        for (const AppRequest& gift : ask<std::vector<AppRequest>>(std::bind_front(getAppRequests, std::cref(caller)))) {
+        for (const AppRequest& gift :
+             ask<std::vector<AppRequest>>(std::bind_front(getAppRequests, std::cref(caller)))) {
             ask<CollectedGift>(std::bind_front(collectGift, std::cref(caller), gift.id)).balance.apply();
         }
         expectCoins(coins += 1000);
@@ -88,7 +89,8 @@ protected:
         std::vector basket{StoreItem(item), StoreItem(ItemList::getItem(2))};
         basket[0].quantity = 3;
         ask<BoughtItems>(std::bind_front(ItemList::buyItems, std::cref(caller), basket)).balance.apply();
-        ItemList::updateUserItems(*user, {ask<ItemQuantity>(std::bind_front(ItemList::useItem, std::cref(caller), *item))});
+        ItemList::updateUserItems(*user,
+                                  {ask<ItemQuantity>(std::bind_front(ItemList::useItem, std::cref(caller), *item))});
         EXPECT_EQ(user->getItem(1).quantity, 2);
         expectCoins(coins -= 3 * item->price);
     }

@@ -27,8 +27,8 @@ constexpr const char* POPUP = R"({"type": "buycoins-popup", "children": [
         {"id": "background", "type": "image", "texture": "stripe_0"},
         {"id": "offers", "type": "sprite"}, {"id": "most_popular", "type": "sprite"},
         {"id": "best_value", "type": "sprite"},
-        {"id": "currentamount_text", "type": "text", "width": 50, "height": 20},
-        {"id": "price_text", "type": "text", "width": 50, "height": 20},
+        {"id": "currentamount_text", "type": "textfield", "width": 50, "height": 20},
+        {"id": "price_text", "type": "textfield", "width": 50, "height": 20},
         {"id": "buy_button", "type": "button", "upTexture": "stripe_0"}]}}]})";
 
 class Store : public ServicesTest {
@@ -53,7 +53,7 @@ protected:
 
     /// Buys the pack of 25,000 coins, and gives the alert that this ends in.
     std::string buy() {
-        popup->child<List>("coin_list").rowAt(1)->child("buy_button").bubble(Event::TRIGGERED);
+        popup->descendant<ListRow>("row_1").child("buy_button").bubble(Event::TRIGGERED);
         runFor(1.5);
         EXPECT_FALSE(LoaderIcon::getInstance().isLoading());
         std::string message = alert();

@@ -58,16 +58,18 @@ TEST_F(LoggingIn, TriesTwiceAndThenLeavesTheRecordAsItWas) {
 
 TEST_F(LoggingIn, ReadsAnAnswerWholeOrNotAtAll) {
     Json answer;
-    NetLoader::post(caller, "access/login", {{"system", "ios"}}, [&](const auto& text) { answer = json::parse(text); }, {});
+    NetLoader::post(caller, "access/login", {{"system", "ios"}}, [&](const auto& text) { answer = json::parse(text); },
+                    {});
     settle();
     answer["user"]["account"]["id"] = "42";
-    answer["user"]["excluded_ids"] = json::parse(R"([{"friends_social_ids": "[1, \"a\"]"}, {"friends_social_ids": "[3]"}])");
+    answer["user"]["excluded_ids"] =
+        json::parse(R"([{"friends_social_ids": "[1, \"a\"]"}, {"friends_social_ids": "[3]"}])");
     EXPECT_EQ(LoginAnswer::read(answer).accountId, 42u);
     EXPECT_THAT(LoginAnswer::read(answer).excludedIds, ElementsAre("1", "a", "3"));
 
-    const std::pair<const char*, Json> faults[] = {{"/user/account/id", "7/../8"},   {"/user/account/id", -7},
-                                                   {"/user/account/coins", nullptr}, {"/user/sessionId", nullptr},
-                                                   {"/user/progression", nullptr},   {"/platform/levels", Json::array()}};
+    const std::pair<const char*, Json> faults[] = {
+        {"/user/account/id", "7/../8"}, {"/user/account/id", -7},       {"/user/account/coins", nullptr},
+        {"/user/sessionId", nullptr},   {"/user/progression", nullptr}, {"/platform/levels", Json::array()}};
     for (const auto& [where, value] : faults) {
         Json broken = answer;
         broken[Json::json_pointer(where)] = value;
