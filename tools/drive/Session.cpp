@@ -1,8 +1,10 @@
 #include "drive/Session.h"
 
+#include "core/bag/Bag.h"
 #include "core/utils/Numbers.h"
 #include "drive/Arguments.h"
 #include "platform/display/Stage.h"
+#include "platform/extensions/sandbox/SandboxFacebook.h"
 #include "platform/http/HttpClient.h"
 
 #include <ostream>
@@ -122,6 +124,18 @@ server::ServerProbe& Session::probe() {
     }
     awaitAnswers();
     return *_probe;
+}
+
+void Session::prepareAccount(const server::AccountSetup& setup) {
+    if (_launched) {
+        fail("an account is prepared before the app starts");
+    }
+    const server::PreparedAccount account = probe().prepareAccount(setup);
+    setBag(GUEST_ID_KEY, setup.facebook ? std::nullopt : std::optional(account.guestId), true);
+    if (setup.facebook) {
+        SandboxFacebook::install().connectAs();
+    }
+    _hasPreparedAccount = true;
 }
 
 std::vector<server::SeenRequest>& Session::requests() {

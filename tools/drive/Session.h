@@ -53,6 +53,9 @@ public:
 
     /// Fails when the server is elsewhere.
     server::ServerProbe& probe();
+    /// Makes an account on the server, and makes it the one that the device logs in to.
+    void prepareAccount(const server::AccountSetup& setup);
+    bool hasPreparedAccount() const { return _hasPreparedAccount; }
     /// The requests that the script has not dealt with yet; a command removes those it has.
     std::vector<server::SeenRequest>& requests();
 
@@ -75,6 +78,7 @@ private:
     std::optional<Runtime> _runtime;
     int _runs = 0;
     bool _launched = false;
+    bool _hasPreparedAccount = false;
 };
 
 }  // namespace pellamor::drive

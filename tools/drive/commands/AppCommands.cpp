@@ -1,5 +1,7 @@
 #include "core/l10n/LocalizationDescriptor.h"
 #include "drive/Commands.h"
+#include "drive/Pointer.h"
+#include "drive/Screen.h"
 #include "drive/Session.h"
 #include "platform/http/HttpClient.h"
 #include "platform/shell/Window.h"
@@ -31,6 +33,11 @@ void settle(Session& session) {
 void start(Session& session) {
     session.launch();
     settle(session);
+    // The welcome prompt greets a guest at every start.
+    if (DisplayObject* later = session.hasPreparedAccount() ? findLive("later_button") : nullptr) {
+        tapAt(session, aimAt(*later));
+        settle(session);
+    }
 }
 
 void setSize(Session& session, const Arguments& arguments) {

@@ -1,8 +1,6 @@
-#include "core/bag/Bag.h"
 #include "core/utils/Json.h"
 #include "drive/Commands.h"
 #include "drive/Session.h"
-#include "platform/extensions/sandbox/SandboxFacebook.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,18 +38,11 @@ void applySetting(AccountSetup& setup, const std::string& key, const std::string
 }
 
 void prepareAccount(Session& session, const Arguments& arguments) {
-    if (session.isLaunched()) {
-        fail("an account is prepared before the app starts");
-    }
     AccountSetup setup;
     for (const auto& [key, value] : arguments.settingsFrom(0)) {
         applySetting(setup, key, value);
     }
-    const server::PreparedAccount account = session.probe().prepareAccount(setup);
-    setBag(GUEST_ID_KEY, setup.facebook ? std::nullopt : std::optional(account.guestId), true);
-    if (setup.facebook) {
-        SandboxFacebook::install().connectAs();
-    }
+    session.prepareAccount(setup);
 }
 
 void expectAccount(Session& session, const Arguments& arguments) {

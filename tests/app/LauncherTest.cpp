@@ -1,0 +1,127 @@
+#include "app/Launcher.h"
+
+#include "core/AppState.h"
+#include "core/Config.h"
+#include "core/bag/Bag.h"
+#include "platform/audio/Audio.h"
+#include "platform/display/Stage.h"
+#include "platform/shell/Window.h"
+#include "platform/storage/Files.h"
+#include "support/RuntimeTest.h"
+
+#include <gmock/gmock.h>
+
+namespace pellamor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class LauncherTest : public testing::Test {
+protected:
+    /// Ends any earlier run, launches with an empty root scene, and steps until an app without a wait has that.
+    void launch(Profile profile, const std::string& serverUrl = "") {
+        runtime.reset();
+        launcher.emplace(LaunchOptions{.profile = profile, .dataFolder = temp.path(), .serverUrl = serverUrl},
+                         server::ServerOptions{.contentFolders = {temp.path() / "content"}});
+        runtime.emplace(1);
+        launcher->prepareDevice();
+        launcher->launch([] { return make<Sprite>(); });
+        runtime->advance(0.1);
+    }
+
+    static std::string logIn(const fs::path& folder) {
+        std::string text;
+        for (const auto& file : fs::directory_iterator(Folders::instance().documents / folder)) {
+            text += file.is_regular_file() ? readFile(file).value() : "";
+        }
+        return text;
+    }
+
+    TempFolder temp;
+    std::optional<Launcher> launcher;
+    std::optional<Runtime> runtime;
+};
+
+TEST_F(LauncherTest, IosStartsAtOnceAndKeepsItsStageThroughAResize) {
+    launch(Profile::Ios);
+    Stage& stage = Stage::instance();
+    EXPECT_EQ(stage.numChildren(), 1);
+    EXPECT_TRUE(config().isIOS && config().isMobile);
+    EXPECT_THAT(config().assetsUrl(), testing::StartsWith(launcher->localServer()->url() + "strippedzkbv"));
+
+    Owner listener;
+    Rect viewport;
+    stage.on(Event::RESIZE, &listener, [&] { viewport = stage.viewport(); });
+    Window::instance().resize(2528, 2000);
+    EXPECT_EQ(stage.stageSize(), (Size{1264, 711}));
+    EXPECT_EQ(viewport, (Rect{0, 289, 2528, 1422}));
+}
+
+TEST_F(LauncherTest, AndroidWaitsFiveSecondsAndIgnoresDeactivationMeanwhile) {
+    launch(Profile::Android);
+    Application::instance().dispatch(Application::DEACTIVATE);
+    runtime->advance(4.8);
+    EXPECT_EQ(Stage::instance().numChildren(), 0);
+    runtime->advance(0.2);
+    EXPECT_EQ(Stage::instance().numChildren(), 1);
+    EXPECT_TRUE(isAppActivated());
+    EXPECT_THAT(logIn("quendarworks"), HasSubstr("VERSION: "));
+    EXPECT_THAT(logIn("quendarworks/debug"), HasSubstr("VERSION: "));
+}
+
+TEST_F(LauncherTest, TheWebHasNoWaitAndAStageThatFollowsTheWindow) {
+    launch(Profile::Web);
+    EXPECT_FALSE(config().isMobile);
+    EXPECT_THAT(config().assetsUrl(), HasSubstr("/webzkbv"));
+    EXPECT_EQ(Stage::instance().stageSize(), (Size{1720, 967}));
+    Window::instance().resize(1920, 1080);
+    EXPECT_EQ(Stage::instance().stageSize(), (Size{1920, 1080}));
+}
+
+TEST_F(LauncherTest, DeactivationSilencesAndStopsTheAppAndLaunchArgumentsStayOutOfTheLog) {
+    launch(Profile::Ios);
+    Application& app = Application::instance();
+    app.dispatch(Application::INVOKE, std::string("secret"));
+    app.dispatch(Application::DEACTIVATE);
+    EXPECT_FALSE(isAppActivated() || runtime->isRunning() || Audio::instance().volume() > 0);
+    app.dispatch(Application::ACTIVATE);
+    EXPECT_TRUE(isAppActivated() && runtime->isRunning() && Audio::instance().volume() == 1);
+    EXPECT_THAT(logIn(""), testing::AllOf(HasSubstr("invoke"), HasSubstr("deactivate"), Not(HasSubstr("secret"))));
+}
+
+TEST_F(LauncherTest, RebuiltContentChangesTheVersion) {
+    const fs::path library = temp.path() / "content/web/lobby.zkb";
+    writeFile(library, "");
+    launch(Profile::Ios);
+    const std::string version = getAppVersion();
+    launch(Profile::Ios);
+    EXPECT_EQ(getAppVersion(), version);
+    fs::last_write_time(library, fs::last_write_time(library) + std::chrono::seconds(1));
+    launch(Profile::Ios);
+    EXPECT_NE(getAppVersion(), version);
+}
+
+TEST_F(LauncherTest, NeitherTheWebNorAnotherServerTouchesTheLocalGuest) {
+    launch(Profile::Ios);
+    setBag(GUEST_ID_KEY, "local", true);
+    const fs::path cache = Folders::instance().cache;
+    for (const auto& [profile, url] : {std::pair{Profile::Web, ""}, std::pair{Profile::Ios, "http://127.0.0.1:1/"}}) {
+        launch(profile, url);
+        EXPECT_NE(Folders::instance().cache, cache);
+        EXPECT_EQ(getBag(GUEST_ID_KEY), std::nullopt);
+    }
+    launch(Profile::Android);
+    EXPECT_EQ(getBag(GUEST_ID_KEY), "local");
+}
+
+TEST(LaunchOptionsTest, RefusesSizesThatNoWindowHas) {
+    EXPECT_EQ(parseSize("1920x1080"), (Extent{1920, 1080}));
+    for (const char* text : {"", "800", "800x", "0x0", "-800x600", "800x600x2", "99999999999x600"}) {
+        EXPECT_THROW(parseSize(text), std::invalid_argument) << text;
+    }
+}
+
+}  // namespace
+}  // namespace pellamor
