@@ -33,7 +33,7 @@ TEST(ScriptTest, AMistakeNamesItsLine) {
         {"repeat 2\nquit", "line 1: this block has no 'end'"},
         {"repeat 2\nrepeat 1\ntap x\nend\nend", "line 3: the app is not running"},
         {"account\nseed 2", "line 2: this has to come before"},
-        {"account colour=red", "line 1: 'colour' is not one of:"},
+        {"account colour=3", "line 1: 'colour' is not one of:"},
         {"expect-error boom\nquit", "line 2: no error with 'boom' was logged"},
         {"fail strippedzkb 500\nload drive_fixture", "line 2: an error was logged: "}};
     for (const auto& [script, failure] : cases) {
@@ -42,20 +42,19 @@ TEST(ScriptTest, AMistakeNamesItsLine) {
 }
 
 TEST(ScriptTest, EveryCheckCanFail) {
-    const std::map<std::string, std::string> cases{
-        {"expect collect_button SPIN", "shows 'COLLECT', not 'SPIN'"},
-        {"expect-part collect_button SPIN", "without 'SPIN'"},
-        {"show raw\nexpect-localized", "shows '${no_such_key}'"},
-        {"expect-enabled covered_button", "disabled or covered"},
-        {"expect-disabled collect_button", "takes taps"},
-        {"tap button", "'button' is not on the screen"},
-        {"until raw|other.collect_button 0.1", "is not on the screen after"},
-        {"until-enabled covered_button 0.1", "takes no taps"},
-        {"play-until covered_button close_button 0.1", "takes no taps"},
-        {"gone main 0.1", "is still on the screen"},
-        {"expect-request access/login", "there was no request"},
-        {"expect-no-request drive_fixture", "there was a request"},
-        {"max-draw-calls 0", "the frame took"}};
+    const std::map<std::string, std::string> cases{{"expect collect_button SPIN", "shows 'COLLECT', not 'SPIN'"},
+                                                   {"expect-part collect_button SPIN", "without 'SPIN'"},
+                                                   {"show raw\nexpect-localized", "shows '${no_such_key}'"},
+                                                   {"expect-enabled covered_button", "disabled or covered"},
+                                                   {"expect-disabled collect_button", "takes taps"},
+                                                   {"tap button", "'button' is not on the screen"},
+                                                   {"until raw|other.collect_button 0.1", "is not on the screen after"},
+                                                   {"until-enabled covered_button 0.1", "takes no taps"},
+                                                   {"play-until covered_button close_button 0.1", "takes no taps"},
+                                                   {"gone main 0.1", "is still on the screen"},
+                                                   {"expect-request access/login", "there was no request"},
+                                                   {"expect-no-request drive_fixture", "there was a request"},
+                                                   {"max-draw-calls 0", "the frame took"}};
     for (const auto& [check, failure] : cases) {
         EXPECT_THAT(play("scene drive_fixture main\n" + check), HasSubstr(failure));
     }

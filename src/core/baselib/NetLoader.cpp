@@ -9,7 +9,7 @@ const std::string& NetLoader::server() {
 }
 
 NetLoader::NetLoader(std::string_view url)
-    : _request{.url = server() + std::string(url), .method = HttpRequest::Method::Post} {}
+    : _request{.url = server() + std::string(url), .method = HttpRequest::Method::Post, .useCookies = true} {}
 
 void NetLoader::setVariables(FormFields variables) {
     _variables = std::move(variables);

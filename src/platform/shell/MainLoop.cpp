@@ -35,8 +35,11 @@ void MainLoop::catchSignals() {
     signalled = false;
     struct sigaction action {};
     action.sa_handler = [](int) { signalled = true; };
-    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
+    // A supervisor sends SIGTERM to the process and again to its group, and the repeat must not cut the last save
+    // short.
+    action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
+    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
     sigaction(SIGINT, &action, nullptr);
 }
 

@@ -15,7 +15,7 @@ class MainLoop {
 public:
     explicit MainLoop(Surface& surface);
 
-    /// From now on SIGTERM and SIGINT end the loop instead of the process. A second one is not caught.
+    /// From now on SIGTERM and SIGINT end the loop instead of the process. A second SIGINT is not caught.
     static void catchSignals();
     /// Returns when the window is closed, a signal has come or the app is exiting.
     void run();

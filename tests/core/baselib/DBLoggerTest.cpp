@@ -1,6 +1,7 @@
 #include "core/baselib/DBLogger.h"
 
 #include "core/Config.h"
+#include "core/baselib/NetLoader.h"
 #include "core/utils/MessageCodec.h"
 #include "server/GameServer.h"
 #include "server/testing/ServerProbe.h"
@@ -17,7 +18,13 @@ using testing::IsEmpty;
 
 class DBLoggerTest : public RuntimeTest {
 protected:
-    DBLoggerTest() { Config::use({.serverUrl = server.url()}); }
+    DBLoggerTest() {
+        Config::use({.serverUrl = server.url()});
+        // The server takes a log only with the cookie of a login.
+        make<NetLoader>("access/login")->load();
+        runFor(0.1);
+        probe.takeRequests();
+    }
 
     std::vector<std::string> batchesAfter(double seconds) {
         runFor(seconds);

@@ -23,8 +23,11 @@ protected:
 };
 
 TEST_F(LocalizationProviderTest, OnlyAWholeReferenceToAKnownKeyIsResolved) {
-    const std::map<std::string, std::string> cases{{"${level}", "Level"}, {"${level}:", "${level}:"},
-                                                   {"My ${level}", "My ${level}"}, {"${unknown}", "${unknown}"}, {"level", "level"}};
+    const std::map<std::string, std::string> cases{{"${level}", "Level"},
+                                                   {"${level}:", "${level}:"},
+                                                   {"My ${level}", "My ${level}"},
+                                                   {"${unknown}", "${unknown}"},
+                                                   {"level", "level"}};
     for (const auto& [text, expected] : cases) {
         const auto field = registered(text);
         EXPECT_EQ(field->text(), text);
@@ -81,7 +84,8 @@ TEST_F(LocalizationProviderTest, ChoosesLanguages) {
     Descriptor::setCurrentLanguage("fr");
     EXPECT_THAT(Descriptor::languagesAvailable(), testing::ElementsAre("es", "pt"));
 
-    const std::map<std::string, std::string> locales{{"en_US", "en"}, {"ES-419", "es"}, {"fr_FR", "en"}, {"pt_BR", "pt"}};
+    const std::map<std::string, std::string> locales{
+        {"en_US", "en"}, {"ES-419", "es"}, {"fr_FR", "en"}, {"pt_BR", "pt"}};
     for (const auto& [locale, language] : locales) {
         Descriptor::setLanguageByLocale(locale);
         EXPECT_EQ(Descriptor::currentLanguage(), language);

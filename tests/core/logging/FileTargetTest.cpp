@@ -22,7 +22,9 @@ constexpr const char* FIRST = "pellamor.20240131235959.log";
 
 class FileTargetTest : public RuntimeTest {
 protected:
-    void log(std::int64_t at, std::string_view message = "entry") { target.write({at, LogLevel::Info, "Lobby", message}); }
+    void log(std::int64_t at, std::string_view message = "entry") {
+        target.write({at, LogLevel::Info, "Lobby", message});
+    }
 
     std::set<std::string> files() const {
         std::set<std::string> names;
@@ -35,7 +37,8 @@ protected:
     void plant(const std::string& name, std::int64_t modified, std::uintmax_t bytes = 1) const {
         writeFile(folder / name, "");
         fs::resize_file(folder / name, bytes);
-        const std::chrono::sys_time time{std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::milliseconds(modified))};
+        const std::chrono::sys_time time{
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::milliseconds(modified))};
         fs::last_write_time(folder / name, std::chrono::file_clock::from_sys(time));
     }
 
@@ -83,7 +86,8 @@ TEST_F(FileTargetTest, DeletesOnlyItsOwnLogsOfAWeekAgo) {
     plant("other.log", 0);
     plant("pellamor.folder.log/pellamor.inside.log", 0);
     log(START);
-    EXPECT_THAT(files(), ElementsAre("other.log", FIRST, "pellamor.folder.log", "pellamor.txt", "pellamor.younger.log"));
+    EXPECT_THAT(files(),
+                ElementsAre("other.log", FIRST, "pellamor.folder.log", "pellamor.txt", "pellamor.younger.log"));
 }
 
 TEST_F(FileTargetTest, DeletesTheOldestUntilTheRestFit) {

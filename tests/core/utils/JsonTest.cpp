@@ -17,11 +17,20 @@ std::optional<T> read(std::string_view text) {
 }
 
 TEST(JsonTest, ReadsWholeNumbersLenientlyAndSaturates) {
-    const std::map<std::string, std::optional<int>> cases{
-        {"12", 12},           {"-1.9", -1},          {"true", 1},           {R"(" 12 ")", 12},
-        {R"("2.5")", 2},      {R"("0xFF")", 255},    {"1e30", MAX_COINS},   {"18446744073709551615", MAX_COINS},
-        {R"("-1e30")", INT_MIN}, {R"("12x")", std::nullopt}, {R"("")", std::nullopt}, {R"("nan")", std::nullopt},
-        {"null", std::nullopt},  {"[1]", std::nullopt}};
+    const std::map<std::string, std::optional<int>> cases{{"12", 12},
+                                                          {"-1.9", -1},
+                                                          {"true", 1},
+                                                          {R"(" 12 ")", 12},
+                                                          {R"("2.5")", 2},
+                                                          {R"("0xFF")", 255},
+                                                          {"1e30", MAX_COINS},
+                                                          {"18446744073709551615", MAX_COINS},
+                                                          {R"("-1e30")", INT_MIN},
+                                                          {R"("12x")", std::nullopt},
+                                                          {R"("")", std::nullopt},
+                                                          {R"("nan")", std::nullopt},
+                                                          {"null", std::nullopt},
+                                                          {"[1]", std::nullopt}};
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(read<int>(text), expected) << text;
     }
@@ -43,14 +52,17 @@ TEST(JsonTest, DefaultsWhatIsOptionalAndNamesWhatIsRequired) {
     const Json answer = json::parse(R"({"none": null, "word": "x", "games": [{"id": 1}, {}]})");
     EXPECT_EQ(json::get(answer, "none", 7), 7);
     EXPECT_EQ(json::get(json::at(answer, "word"), "inner", "fallback"), "fallback");
-    EXPECT_THAT([&] { json::required<int>(answer, "word"); }, ThrowsMessage<JsonError>(StrEq(R"('word' cannot be "x")")));
+    EXPECT_THAT([&] { json::required<int>(answer, "word"); },
+                ThrowsMessage<JsonError>(StrEq(R"('word' cannot be "x")")));
     const auto readId = [](const Json& game) { return json::required<int>(game, "id"); };
-    EXPECT_THAT([&] { json::list(answer, "games", readId); }, ThrowsMessage<JsonError>(StrEq("games[1]: 'id' is missing")));
+    EXPECT_THAT([&] { json::list(answer, "games", readId); },
+                ThrowsMessage<JsonError>(StrEq("games[1]: 'id' is missing")));
 }
 
 TEST(JsonTest, RefusesMalformedDeepAndHugeTexts) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& text : {std::string("{"), std::string("1e999"), deep, std::string(json::MAX_BYTES, ' ') + "1"}) {
+    for (const std::string& text :
+         {std::string("{"), std::string("1e999"), deep, std::string(json::MAX_BYTES, ' ') + "1"}) {
         EXPECT_THROW(json::parse(text), JsonError);
     }
     EXPECT_TRUE(json::parseOrNull(R"("\")" + deep + '"').is_string());

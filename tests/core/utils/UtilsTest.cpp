@@ -16,8 +16,14 @@ using testing::ElementsAre;
 using UtilsTest = RuntimeTest;
 
 TEST_F(UtilsTest, FormatsMoney) {
-    const std::map<double, std::string> grouped{{0, "0"},          {99, "0"}, {-50, "0"},  {-100, ""}, {99900, "999"},
-                                                {100500, "1,005"}, {123456789, "1,234,567"}, {3e11, "3,000,000,000"}};
+    const std::map<double, std::string> grouped{{0, "0"},
+                                                {99, "0"},
+                                                {-50, "0"},
+                                                {-100, ""},
+                                                {99900, "999"},
+                                                {100500, "1,005"},
+                                                {123456789, "1,234,567"},
+                                                {3e11, "3,000,000,000"}};
     for (const auto& [cents, text] : grouped) {
         EXPECT_EQ(Utils::groupIntegers(cents), text);
     }

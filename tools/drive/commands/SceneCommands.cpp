@@ -6,6 +6,8 @@
 namespace pellamor::drive {
 namespace {
 
+constexpr float WIDEST_CENTRED = 0.95F;
+
 /// The libraries that a script has opened, by name. They stay open, so that their global atlases do.
 struct OpenLibraries {
     std::map<std::string, Ref<ZKBLibraryLoader>> byName;
@@ -27,9 +29,12 @@ LibraryLoader& openLibrary(Session& session, const std::string& name) {
     return *library;
 }
 
-/// As a popup is, which the root scene puts in the middle of the stage.
-bool liesAroundOrigin(const Rect& bounds) {
-    return bounds.x < -bounds.width / 3 && bounds.y < -bounds.height / 4;
+/// Puts what is narrower than the stage, such as a popup, in the middle of it.
+void centreIfSmall(DisplayObject& scene) {
+    const Size area = stage().stageSize();
+    if (const Rect bounds = scene.bounds(); bounds.width < area.width * WIDEST_CENTRED) {
+        scene.setPosition(scene.position() + Point{area.width / 2, area.height / 2} - bounds.center());
+    }
 }
 
 void showScene(Session& session, const Arguments& arguments) {
@@ -40,8 +45,8 @@ void showScene(Session& session, const Arguments& arguments) {
     dynamic_cast<Sprite&>(stage().childAt(0)).addChild(scene);
     if (arguments.size() > 2) {
         scene.setPosition({static_cast<float>(arguments.number(2)), static_cast<float>(arguments.numberOr(3, 0))});
-    } else if (liesAroundOrigin(scene.bounds())) {
-        scene.setPosition(Point{stage().stageSize().width, stage().stageSize().height} * 0.5F);
+    } else {
+        centreIfSmall(scene);
     }
     session.step();
 }
