@@ -5,8 +5,12 @@
 #include "core/bag/Bag.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
+#include "platform/extensions/sandbox/SandboxFacebook.h"
 #include "platform/shell/Window.h"
 #include "platform/storage/Files.h"
+#include "services/billing/Billing.h"
+#include "services/facebook/FBJSDumb.h"
+#include "services/facebook/FacebookBridge.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +124,18 @@ TEST(LaunchOptionsTest, RefusesSizesThatNoWindowHas) {
     EXPECT_EQ(parseSize("1920x1080"), (Extent{1920, 1080}));
     for (const char* text : {"", "800", "800x", "0x0", "-800x600", "800x600x2", "99999999999x600"}) {
         EXPECT_THROW(parseSize(text), std::invalid_argument) << text;
+    }
+}
+
+TEST_F(LauncherTest, ChoosesTheStoreAndTheFacebookProviderForTheDevice) {
+    for (const auto& [profile, store] : {std::pair(Profile::Ios, "ios"), std::pair(Profile::Web, "facebook"),
+                                         std::pair(Profile::Android, "android")}) {
+        launch(profile);
+        // Only Android, which is still waiting to start, finds it so.
+        SandboxFacebook::install().setSupported(false);
+        runtime->advance(5);
+        EXPECT_EQ(Billing::instance()->platform(), store);
+        EXPECT_EQ(dynamic_cast<FBJSDumb*>(FacebookBridge::provider()) != nullptr, profile == Profile::Android);
     }
 }
 
