@@ -37,7 +37,8 @@ void Canvas::fill(const Pen& pen, const Rect& area, Color color) {
     addRect(pen, inkOf(pen, {}, Smoothing::None), area, color);
 }
 
-void Canvas::draw(const Pen& pen, const Texture& texture, const Rect& area, Color tint, Smoothing smoothing) {
+// Nearly every quad of a frame comes this way.
+[[gnu::flatten]] void Canvas::draw(const Pen& pen, const Texture& texture, const Rect& area, Color tint, Smoothing smoothing) {
     if (!texture.sheet()) {
         return;
     }
@@ -96,10 +97,11 @@ Layer Canvas::closeLayer(const Box& area) {
     return layer;
 }
 
-Canvas::Ink Canvas::inkOf(const Pen& pen, const Texture& texture, Smoothing smoothing) {
-    if (!texture.sheet()) {
-        return pen.recolor == Material::NO_EFFECT ? Ink{} : inkOf(pen, _white, Smoothing::None);
+Canvas::Ink Canvas::inkOf(const Pen& pen, const Texture& given, Smoothing smoothing) {
+    if (!given.sheet() && pen.recolor == Material::NO_EFFECT) {
+        return {};
     }
+    const Texture& texture = given.sheet() ? given : _white;
     const SheetUploader::Copy& copy = _device.sheets().copyOf(*texture.sheet());
     if (smoothing == Smoothing::Trilinear && !copy.hasMipmaps) {
         smoothing = Smoothing::Bilinear;

@@ -53,7 +53,7 @@ private:
         bool opaque = true;
     };
 
-    Ink inkOf(const Pen& pen, const Texture& texture, Smoothing smoothing);
+    Ink inkOf(const Pen& pen, const Texture& given, Smoothing smoothing);
     void addRect(const Pen& pen, Ink ink, const Rect& area, Color color);
 
     Device& _device;

@@ -30,14 +30,38 @@ public:
     /// Empties the list. Nothing will be drawn outside the limit.
     void reset(const Box& limit);
     /// Adds quads that stay together, cut to the clip, which must lie on whole pixels and within the limit.
-    void add(const Material& material, const Box& clip, std::span<const PackedVertex> vertices);
+    template <class Vertices>
+    void add(const Material& material, const Box& clip, const Vertices& vertices) {
+        Box box;
+        for (const PackedVertex& vertex : vertices) {
+            box.include(vertex.position);
+        }
+        const Box shown = clip.intersected(box);
+        if (shown.isEmpty()) {
+            return;
+        }
+
+        // Only what crosses the edge of its clip needs that very scissor.
+        Batch& batch = batchFor(material, shown, clip.contains(box) ? nullptr : &clip);
+        batch.bounds.include(shown);
+        if (batch.pieces.size() < MAX_PIECES) {
+            batch.pieces.push_back(shown);
+        } else {
+            batch.pieces.back().include(shown);
+        }
+        batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    }
 
     std::span<const Batch> batches() const { return {_batches.data(), _used}; }
     /// The whole pixels that anything was drawn on.
     Box bounds() const;
 
 private:
-    Batch* findBatch(const Material& material, const Box& shown, const Box* cut);
+    // These two bound the search, at the price of a missed merge in a very crowded frame.
+    static constexpr std::size_t MAX_BATCHES_BACK = 64;
+    static constexpr std::size_t MAX_PIECES = 256;
+
+    Batch& batchFor(const Material& material, const Box& shown, const Box* cut);
     Batch& startBatch(const Material& material, const Box& scissor);
 
     std::vector<Batch> _batches;
