@@ -1,6 +1,7 @@
 #include "platform/display/Sprite.h"
 
 #include "platform/Runtime.h"
+#include "platform/display/Image.h"
 #include "platform/render/Painter.h"
 
 #include <fmt/core.h>
@@ -9,6 +10,26 @@
 #include <stdexcept>
 
 namespace pellamor {
+
+namespace {
+
+/// The walks of every frame spend most of their time waiting for memory, so they ask for it a few children early.
+template <class Visit>
+void walk(const std::vector<Ref<DisplayObject>>& children, std::size_t bytesRead, Visit visit) {
+    constexpr std::size_t LOOK_AHEAD = 8;
+    constexpr std::size_t CACHE_LINE = 64;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (index + LOOK_AHEAD < children.size()) {
+            const auto* coming = reinterpret_cast<const char*>(children[index + LOOK_AHEAD].get());
+            for (std::size_t offset = 0; offset < bytesRead; offset += CACHE_LINE) {
+                __builtin_prefetch(coming + offset);
+            }
+        }
+        visit(*children[index]);
+    }
+}
+
+}  // namespace
 
 Sprite::~Sprite() {
     for (const auto& child : _children) {
@@ -158,9 +179,7 @@ void Sprite::render(Painter& painter) {
     if (_clipRect) {
         painter.pushClip(*_clipRect);
     }
-    for (const auto& child : _children) {
-        painter.paint(*child);
-    }
+    walk(_children, sizeof(Image), [&](DisplayObject& child) { painter.paint(child); });
     if (_clipRect) {
         painter.popClip();
     }
@@ -195,9 +214,8 @@ void Sprite::collectListening(DisplayObject& top, EventType type, std::vector<Re
         found.push_back(refTo(top));
     }
     if (const Sprite* container = top.asSprite()) {
-        for (const auto& child : container->_children) {
-            collectListening(*child, type, found);
-        }
+        walk(container->_children, sizeof(DisplayObject),
+             [&](DisplayObject& child) { collectListening(child, type, found); });
     }
 }
 

@@ -38,7 +38,8 @@ void Canvas::fill(const Pen& pen, const Rect& area, Color color) {
 }
 
 // Nearly every quad of a frame comes this way.
-[[gnu::flatten]] void Canvas::draw(const Pen& pen, const Texture& texture, const Rect& area, Color tint, Smoothing smoothing) {
+[[gnu::flatten]] void Canvas::draw(const Pen& pen, const Texture& texture, const Rect& area, Color tint,
+                                   Smoothing smoothing) {
     if (!texture.sheet()) {
         return;
     }
