@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/utils/Json.h"
+#include "sim/Tally.h"
+
+namespace pellamor::sim {
+
+/// Plays spins at all lines and a bet of 1. Features are "freespins", "retrigger" and each bonus by its name.
+/// `base_return` is what the lines and scatters of the paid spins alone give back.
+Tally simulateSlot(const Json& rules, std::int64_t rounds, std::uint64_t seed);
+
+}  // namespace pellamor::sim
