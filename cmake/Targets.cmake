@@ -1,12 +1,18 @@
 include(GoogleTest)
 
-# The one precompiled header, which every target reuses.
+# The precompiled headers, which every target reuses. All of the JSON library stays out of them: what it instantiates
+# would double the compile time of every source that has no use for it.
+function(pellamor_precompile name)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_link_libraries(${name} PRIVATE pellamor_options)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <any> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
+        <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <nlohmann/json_fwd.hpp> ${ARGN})
+endfunction()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(pellamor_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(pellamor_precompiled PRIVATE pellamor_options)
-target_precompile_headers(pellamor_precompiled PRIVATE
-    <algorithm> <any> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+pellamor_precompile(pellamor_precompiled)
+pellamor_precompile(pellamor_precompiled_tests <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(pellamor_precompiled_tests PRIVATE GTest::gmock)
 
 # Checks the includes whenever a source has changed.
 file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
@@ -73,6 +79,7 @@ function(pellamor_tests name)
     list(TRANSFORM ARG_USES PREPEND pellamor_)
     add_executable(${name}_tests ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     pellamor_configure(${name}_tests)
+    set_target_properties(${name}_tests PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pellamor_precompiled_tests)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}_tests PRIVATE ${ARG_USES} ${ARG_NEEDS} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
