@@ -30,7 +30,7 @@ Tally simulateSlot(const Json& rules, std::int64_t rounds, std::uint64_t seed) {
             }
         }
     }
-    tally.figures["base_return"] = static_cast<double>(baseWins) / static_cast<double>(tally.staked);
+    tally.figures["base_return"] = share(baseWins, tally.staked);
     return tally;
 }
 

@@ -4,13 +4,9 @@
 
 namespace pellamor::sim {
 
-namespace {
-
 double share(std::int64_t part, std::int64_t whole) {
     return whole == 0 ? 0 : static_cast<double>(part) / static_cast<double>(whole);
 }
-
-}  // namespace
 
 void Tally::addRound(std::int64_t stake, std::int64_t win) {
     ++rounds;

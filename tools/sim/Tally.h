@@ -6,6 +6,9 @@
 
 namespace pellamor::sim {
 
+/// 0 when the whole is.
+double share(std::int64_t part, std::int64_t whole);
+
 /// What a run of rounds staked and won.
 struct Tally {
     void addRound(std::int64_t stake, std::int64_t win);

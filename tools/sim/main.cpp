@@ -1,5 +1,6 @@
 #include "platform/log/Logger.h"
 #include "platform/storage/Files.h"
+#include "sim/BingoSim.h"
 #include "sim/SlotSim.h"
 
 #include <CLI/CLI.hpp>
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
 
     try {
         const Json rules = json::parse(readFile(file).value_or(""));
-        fmt::print("{}\n", sim::simulateSlot(rules, rounds, seed).report());
+        const auto simulate = json::has(rules, "patterns") ? sim::simulateBingo : sim::simulateSlot;
+        fmt::print("{}\n", simulate(rules, rounds, seed).report());
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", file, describeException(error));

@@ -2,6 +2,7 @@
 
 #include "core/utils/Ranges.h"
 #include "core/utils/Coins.h"
+#include "core/utils/Draws.h"
 #include "core/utils/RandomSort.h"
 
 #include <fmt/core.h>
@@ -53,44 +54,14 @@ Values weightedPool(const BonusConfig& config, double factor) {
     return pool;
 }
 
-double drawFrom(const Values& pool, RandomSource& random) {
-    return pool.at(random.index(pool.size()));
-}
-
-template <class T>
-T takeFrom(std::vector<T>& items, RandomSource& random) {
-    const int position = random.index(items.size());
-    T taken = items.at(position);
-    items.erase(items.begin() + position);
-    return taken;
-}
-
 int sumAllPrizes(const Values& values) {
     return std::accumulate(values.begin(), values.end(), 0, [](int sum, double value) { return toCoins(sum + value); });
-}
-
-int countZeroes(const Values& values) {
-    return static_cast<int>(std::ranges::count(values, 0));
 }
 
 void cutAfterOccurrence(Values& values, double wanted, int occurrence) {
     const auto last = std::ranges::find_if(values, [&](double value) { return value == wanted && --occurrence == 0; });
     if (last != values.end()) {
         values.erase(last + 1, values.end());
-    }
-}
-
-/// Picks up to the last fail, with at least one hit among them.
-Values randomizeFails(const Values& pool, RandomSource& random) {
-    for (;;) {
-        Values left = pool;
-        Values picks;
-        do {
-            picks.push_back(takeFrom(left, random));
-        } while (countZeroes(left) > 0);
-        if (sumAllPrizes(picks) != 0) {
-            return picks;
-        }
     }
 }
 
@@ -165,19 +136,16 @@ BonusResult generatePickBonus(const BonusConfig& config, int stake, RandomSource
 
 BonusResult generatePickXFailsBonus(const BonusConfig& config, int stake, RandomSource& random) {
     checkInput(config, 6);
-    BonusResult result{.scoreValues = scaled(config.multipliers, stake), .possibleFails = settingsOf(config).maxFails};
-    if (result.possibleFails.empty()) {
+    if (settingsOf(config).maxFails.empty()) {
         throwIncompatible(6, " missing max_fails property");
     }
-    randomSort(result.possibleFails, random);
-    result.fails = result.possibleFails.front();
-    result.possibleFails.erase(result.possibleFails.begin());
-
-    Values items(result.fails, 0);
-    items.insert(items.end(), config.probabilities.begin(), config.probabilities.end());
-    result.values = randomizeFails(items, random);
-    result.prize = toCoins(result.scoreValues.at(result.values.size() - result.fails - 1));
-    return result;
+    const FailsDeal deal = dealFails(settingsOf(config).maxFails, config.probabilities, random);
+    const Values ladder = scaled(config.multipliers, stake);
+    return {.prize = toCoins(ladder.at(deal.hits() - 1)),
+            .values = Values(deal.picks.begin(), deal.picks.end()),
+            .scoreValues = ladder,
+            .fails = deal.fails,
+            .possibleFails = deal.possibleFails};
 }
 
 BonusResult generatePickFromReelBonus(const BonusConfig& config, int stake, const Grid& grid, RandomSource& random) {

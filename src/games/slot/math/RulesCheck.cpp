@@ -19,12 +19,6 @@ constexpr int MAX_SIDE = 16;
 constexpr int MAX_COUNT = 1000;  // of spins, picks or fails
 constexpr int MAX_POOL = 100'000;
 
-void need(bool holds, std::string_view key, std::string_view problem) {
-    if (!holds) {
-        throw RulesError(fmt::format("{}: {}", key, problem));
-    }
-}
-
 bool isCount(int number, int least) {
     return number >= least && number <= MAX_COUNT;
 }
@@ -35,18 +29,18 @@ bool areCounts(const std::vector<int>& numbers, int least) {
 
 void checkGrid(const SlotConfig& config) {
     const Dimension size = config.dimension;
-    need(std::min(size.columns, size.rows) >= 1 && std::max(size.columns, size.rows) <= MAX_SIDE, "slotType",
+    requireRule(std::min(size.columns, size.rows) >= 1 && std::max(size.columns, size.rows) <= MAX_SIDE, "slotType",
          "is not a size such as 5x3");
     for (const Payline& payline : config.paylines) {
-        need(std::ssize(payline.line) == size.columns &&
+        requireRule(std::ssize(payline.line) == size.columns &&
                  std::ranges::all_of(payline.line, [&](int row) { return row >= 1 && row <= size.rows; }),
              "paylines", fmt::format("line {} leaves the grid", payline.index));
     }
     for (const auto& [name, strips] : config.reels) {
         for (const Symbols& strip : strips) {
-            need(!strip.empty(), "reels." + name, "has an empty strip");
+            requireRule(!strip.empty(), "reels." + name, "has an empty strip");
             for (const std::string& symbol : strip) {
-                need(config.symbols.empty() || contains(config.symbols, symbol), "symbols", "lacks " + symbol);
+                requireRule(config.symbols.empty() || contains(config.symbols, symbol), "symbols", "lacks " + symbol);
             }
         }
     }
@@ -54,8 +48,8 @@ void checkGrid(const SlotConfig& config) {
 
 void checkSets(const SlotConfig& config, const std::string& owner, const std::string& reelsKey,
                const std::string& reels, const std::string& lines) {
-    need(config.reels.contains(reels), owner + reelsKey, "names no reel set");
-    need(config.paylineSets.contains(lines) && !config.paylineSets.at(lines).empty(), owner + "payline",
+    requireRule(config.reels.contains(reels), owner + reelsKey, "names no reel set");
+    requireRule(config.paylineSets.contains(lines) && !config.paylineSets.at(lines).empty(), owner + "payline",
          "names no payline set with lines in it");
 }
 
@@ -71,10 +65,10 @@ void checkPool(const std::string& key, const BonusConfig& bonus) {
             distinct.insert(bonus.multipliers[option]);
         }
     }
-    need(size > 0 && size <= MAX_POOL, key + "probabilities", "gives an empty or a huge pool");
+    requireRule(size > 0 && size <= MAX_POOL, key + "probabilities", "gives an empty or a huge pool");
     if (bonus.type == Bonus::TYPE_PICK_FROM_REEL) {
         const BonusSettings& settings = *bonus.additional;
-        need(isCount(settings.totalPickOptions, 0) && isCount(settings.maximumPicks, 0) &&
+        requireRule(isCount(settings.totalPickOptions, 0) && isCount(settings.maximumPicks, 0) &&
                  std::ssize(distinct) > settings.totalPickOptions - settings.maximumPicks,
              key + "additional.total_pick_options", "asks for more different values than the pool has");
     }
@@ -84,41 +78,41 @@ void checkVellMoor(const std::string& key, const BonusConfig& bonus) {
     const BonusSettings& settings = *bonus.additional;
     std::map<int, int> occurrences;
     for (const double value : bonus.multipliers) {
-        need(settings.valueType.contains(saturate<int>(value)), key + "additional.value_type",
+        requireRule(settings.valueType.contains(saturate<int>(value)), key + "additional.value_type",
              "has no label for " + numberText(value));
         ++occurrences[saturate<int>(value)];
     }
     const auto endsTheGame = [&](const auto& item) { return item.first != 0 && item.second >= settings.matches; };
-    need(settings.matches >= 1 && std::ranges::any_of(occurrences, endsTheGame), key + "additional.matches",
+    requireRule(settings.matches >= 1 && std::ranges::any_of(occurrences, endsTheGame), key + "additional.matches",
          "can never be reached");
 }
 
 void checkBonus(const std::string& name, const BonusConfig& bonus) {
     const std::string key = "base_game.bonuses." + name + ".game.";
-    need(bonus.type >= 0 && bonus.type <= Bonus::TYPE_PICK_DO_VELL_MOOR, "base_game.bonuses." + name + ".type",
+    requireRule(bonus.type >= 0 && bonus.type <= Bonus::TYPE_PICK_DO_VELL_MOOR, "base_game.bonuses." + name + ".type",
          "is unknown");
-    need(bonus.index == 0 || bonus.index == 1, "base_game.bonuses." + name + ".index", "is neither 0 nor 1");
-    need(!bonus.multipliers.empty() && std::ssize(bonus.multipliers) <= MAX_COUNT, key + "multipliers",
+    requireRule(bonus.index == 0 || bonus.index == 1, "base_game.bonuses." + name + ".index", "is neither 0 nor 1");
+    requireRule(!bonus.multipliers.empty() && std::ssize(bonus.multipliers) <= MAX_COUNT, key + "multipliers",
          "is empty or huge");
-    need(bonus.additional || bonus.type == Bonus::TYPE_PICK_AND_COLLECT ||
+    requireRule(bonus.additional || bonus.type == Bonus::TYPE_PICK_AND_COLLECT ||
              bonus.type == Bonus::TYPE_PICK_WITH_MULTIPLIER || bonus.type == Bonus::TYPE_RANDOM,
          key + "additional", "is missing");
     switch (bonus.type) {
     case Bonus::TYPE_PICK_WITH_MULTIPLIER:
         break;
     case Bonus::TYPE_PICK_X_FAILS:
-        need(areCounts(bonus.probabilities, 1), key + "probabilities", "holds something that is not a hit");
-        need(areCounts(bonus.additional->maxFails, 0), key + "additional.max_fails", "is out of range");
+        requireRule(areCounts(bonus.probabilities, 1), key + "probabilities", "holds something that is not a hit");
+        requireRule(areCounts(bonus.additional->maxFails, 0), key + "additional.max_fails", "is out of range");
         break;
     case Bonus::TYPE_PICK_DO_HOLLISK:
-        need(bonus.probabilities.size() >= bonus.multipliers.size(), key + "probabilities", "is too short");
-        need(isCount(bonus.additional->fails, 1), key + "additional.fails", "is out of range");
+        requireRule(bonus.probabilities.size() >= bonus.multipliers.size(), key + "probabilities", "is too short");
+        requireRule(isCount(bonus.additional->fails, 1), key + "additional.fails", "is out of range");
         break;
     case Bonus::TYPE_PICK_DO_VELL_MOOR:
         checkVellMoor(key, bonus);
         break;
     case Bonus::TYPE_PICK_AND_MATCH:
-        need(isCount(bonus.additional->matchValue, 1), key + "additional.match_value", "is out of range");
+        requireRule(isCount(bonus.additional->matchValue, 1), key + "additional.match_value", "is out of range");
         [[fallthrough]];
     default:
         checkPool(key, bonus);
@@ -181,9 +175,9 @@ void checkNesting(const SlotConfig& config) {
     const BaseGameConfig& game = config.baseGame;
     const Offspring ofFreespin = game.freespins ? offspringOn(config, game.freespins->reelstrips) : Offspring{};
     const Offspring ofRetrigger = game.retrigger ? offspringOn(config, game.retrigger->reelstrips) : Offspring{};
-    need(ofRetrigger.retriggers < 1, "base_game.retrigger", "adds spins faster than they are played");
+    requireRule(ofRetrigger.retriggers < 1, "base_game.retrigger", "adds spins faster than they are played");
     const double byWayOfRetriggers = ofFreespin.retriggers * ofRetrigger.freespins / (1 - ofRetrigger.retriggers);
-    need(ofFreespin.freespins + byWayOfRetriggers < 1, "base_game.freespins", "adds spins faster than they are played");
+    requireRule(ofFreespin.freespins + byWayOfRetriggers < 1, "base_game.freespins", "adds spins faster than they are played");
 }
 
 }  // namespace
@@ -194,14 +188,14 @@ void checkRules(const SlotConfig& config) {
     checkSets(config, "base_game.", "reelstrip", game.reelstrip, game.payline);
     if (const auto& freespins = game.freespins) {
         checkSets(config, "base_game.freespins.game.", "reelstrips", freespins->reelstrips, freespins->payline);
-        need(freespins->times.size() >= freespins->match.size() && areCounts(freespins->times, 0),
+        requireRule(freespins->times.size() >= freespins->match.size() && areCounts(freespins->times, 0),
              "base_game.freespins.times", "does not give a number of spins for every match");
-        need(freespins->type != Freespin::FREESPIN_VARIABLE_MULTIPLIER || !freespins->multiplierPool.empty(),
+        requireRule(freespins->type != Freespin::FREESPIN_VARIABLE_MULTIPLIER || !freespins->multiplierPool.empty(),
              "base_game.freespins.game.multiplierPool", "is empty");
     }
     if (const auto& retrigger = game.retrigger) {
         checkSets(config, "base_game.retrigger.", "reelstrips", retrigger->reelstrips, retrigger->payline);
-        need(!retrigger->pool.empty() && areCounts(retrigger->pool, 0), "base_game.retrigger.pool",
+        requireRule(!retrigger->pool.empty() && areCounts(retrigger->pool, 0), "base_game.retrigger.pool",
              "is empty or out of range");
     }
     for (const auto& [name, bonus] : game.bonuses) {

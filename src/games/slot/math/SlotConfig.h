@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/Json.h"
+#include "core/utils/RulesError.h"
 
 namespace pellamor::slot {
 
@@ -9,12 +10,6 @@ using Symbols = std::vector<std::string>;
 using Grid = Symbols;
 /// One circular strip for each column.
 using ReelSet = std::vector<Symbols>;
-
-/// Rules that cannot be played. The message names the key.
-class RulesError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct Dimension {
     int columns = 0;

@@ -1,0 +1,49 @@
+#include "sim/BingoSim.h"
+
+#include "games/bingo/math/BingoMath.h"
+#include "platform/Runtime.h"
+
+namespace pellamor::sim {
+
+namespace {
+
+/// High enough for the rounding of extra-ball prices not to matter.
+constexpr int BET = 10;
+constexpr std::int64_t MILLIS_PER_ROUND = 9973;
+
+}  // namespace
+
+Tally simulateBingo(const Json& rules, std::int64_t rounds, std::uint64_t seed) {
+    Runtime runtime(seed);
+    auto& clock = dynamic_cast<SteppedClock&>(runtime.clock());
+    bingo::BingoMath math(rules);
+    math.setBetsAvailable({BET});
+    math.setBet(BET);
+
+    Tally plain;
+    Tally withExtraballs;
+    std::int64_t offers = 0;
+    while (plain.rounds < rounds) {
+        clock.skip(MILLIS_PER_ROUND);
+        math.playBaseGame();
+        plain.addRound(math.getTotalBet(), math.prizeAvailable());
+        for (const bingo::BingoCardState& card : math.states().back().cards) {
+            for (const bingo::BingoCardPrize& prize : card.prizes) {
+                ++plain.features[math.patterns()[prize.pattern].name()];
+            }
+        }
+
+        std::int64_t stake = math.getTotalBet();
+        offers += math.hasExtraball() ? 1 : 0;
+        while (math.hasExtraball()) {
+            stake += math.nextExtraballPrice();
+            math.playExtraball();
+        }
+        withExtraballs.addRound(stake, math.prizeAvailable());
+    }
+    plain.figures["extraball_return"] = share(withExtraballs.won, withExtraballs.staked);
+    plain.figures["extraball_rate"] = share(offers, rounds);
+    return plain;
+}
+
+}  // namespace pellamor::sim
