@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     CLI::App command("Plays rounds through a game's real maths and prints what they return.", "pellamor-sim");
     command.add_option("MATH", file, "The game's math.json")->required()->check(CLI::ExistingFile);
-    command.add_option("--rounds", rounds, "How many rounds to play")->check(CLI::PositiveNumber)->capture_default_str();
+    command.add_option("--rounds", rounds, "How many rounds to play")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     command.add_option("--seed", seed, "The same seed gives the same rounds")->capture_default_str();
     CLI11_PARSE(command, argc, argv);
 

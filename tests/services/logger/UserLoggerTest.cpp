@@ -3,6 +3,8 @@
 #include "services/logger/DBLogger.h"
 #include "support/ServicesTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pellamor {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "services/net/NetLoader.h"
 #include "support/ServicesTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pellamor {
 namespace {
 

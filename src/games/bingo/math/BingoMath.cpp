@@ -183,7 +183,8 @@ void BingoMath::markCard(BingoCardState& state, int ball) {
         }
     }
     for (const BingoPattern* pattern : getPatternsByMarking(state.marking, true, _rules.patterns)) {
-        state.prizesAlmost.push_back({pattern->index(), multiplyCoins(pattern->pay(), bet()), false, pattern->notches()});
+        state.prizesAlmost.push_back(
+            {pattern->index(), multiplyCoins(pattern->pay(), bet()), false, pattern->notches()});
     }
 }
 
@@ -250,7 +251,8 @@ baselib::ExtraballGameDetails BingoMath::getExtraballGameDetails(const BingoStat
 
 double BingoMath::worth(int card, const BingoPattern& pattern) const {
     const int bonusPrize = pattern.bonus() ? _round.bonusPaid.at(card).value_or(0) : 0;
-    return bonusPrize > 0 ? bonusPrize : static_cast<double>(pattern.pay() > 0 ? pattern.pay() : pattern.averagePay()) * bet();
+    return bonusPrize > 0 ? bonusPrize
+                          : static_cast<double>(pattern.pay() > 0 ? pattern.pay() : pattern.averagePay()) * bet();
 }
 
 }  // namespace pellamor::bingo

@@ -30,7 +30,8 @@ void checkDeal(const BingoRules& rules) {
                 "is not from 1 to totalBalls");
     requireRule(std::ssize(rules.extraballCosts) <= rules.totalBalls - rules.totalBallsBase, "extraballCosts",
                 "offers more balls than totalBalls leaves");
-    requireRule(rules.totalExtraballs >= 0 && rules.totalExtraballs <= MOST_BALLS, "totalExtraballs", "is out of range");
+    requireRule(rules.totalExtraballs >= 0 && rules.totalExtraballs <= MOST_BALLS, "totalExtraballs",
+                "is out of range");
 }
 
 void checkPrices(const BingoRules& rules) {
@@ -54,10 +55,10 @@ void checkPrices(const BingoRules& rules) {
 }  // namespace
 
 BingoRules BingoRules::read(const Json& math) {
-    baselib::JsonData().validate(
-        math, {"patterns", "minimumOpenCards", "totalCards", "totalBalls", "totalBallsBase", "totalExtraballs",
-               "ballsAvailable", "ballsPerCard", "progressive", "progressivePattern", "progressiveMaximumBalls",
-               "progressiveCardsEnabled", "progressiveMinimumBet", "betValue", "defaultBet", "betsAvailable"});
+    baselib::JsonData().validate(math, {"patterns", "minimumOpenCards", "totalCards", "totalBalls", "totalBallsBase",
+                                        "totalExtraballs", "ballsAvailable", "ballsPerCard", "progressive",
+                                        "progressivePattern", "progressiveMaximumBalls", "progressiveCardsEnabled",
+                                        "progressiveMinimumBet", "betValue", "defaultBet", "betsAvailable"});
     const auto number = [&](std::string_view key) { return json::get(math, key, 0); };
     BingoRules rules{
         .minimumOpenCards = number("minimumOpenCards"),

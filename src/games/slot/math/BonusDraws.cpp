@@ -1,9 +1,9 @@
 #include "games/slot/math/BonusDraws.h"
 
-#include "core/utils/Ranges.h"
 #include "core/utils/Coins.h"
 #include "core/utils/Draws.h"
 #include "core/utils/RandomSort.h"
+#include "core/utils/Ranges.h"
 
 #include <fmt/core.h>
 

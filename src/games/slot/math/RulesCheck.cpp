@@ -1,7 +1,7 @@
 #include "games/slot/math/RulesCheck.h"
 
-#include "core/utils/Ranges.h"
 #include "core/utils/Numbers.h"
+#include "core/utils/Ranges.h"
 #include "games/slot/math/Bonus.h"
 #include "games/slot/math/Freespin.h"
 
@@ -30,11 +30,11 @@ bool areCounts(const std::vector<int>& numbers, int least) {
 void checkGrid(const SlotConfig& config) {
     const Dimension size = config.dimension;
     requireRule(std::min(size.columns, size.rows) >= 1 && std::max(size.columns, size.rows) <= MAX_SIDE, "slotType",
-         "is not a size such as 5x3");
+                "is not a size such as 5x3");
     for (const Payline& payline : config.paylines) {
         requireRule(std::ssize(payline.line) == size.columns &&
-                 std::ranges::all_of(payline.line, [&](int row) { return row >= 1 && row <= size.rows; }),
-             "paylines", fmt::format("line {} leaves the grid", payline.index));
+                        std::ranges::all_of(payline.line, [&](int row) { return row >= 1 && row <= size.rows; }),
+                    "paylines", fmt::format("line {} leaves the grid", payline.index));
     }
     for (const auto& [name, strips] : config.reels) {
         for (const Symbols& strip : strips) {
@@ -50,7 +50,7 @@ void checkSets(const SlotConfig& config, const std::string& owner, const std::st
                const std::string& reels, const std::string& lines) {
     requireRule(config.reels.contains(reels), owner + reelsKey, "names no reel set");
     requireRule(config.paylineSets.contains(lines) && !config.paylineSets.at(lines).empty(), owner + "payline",
-         "names no payline set with lines in it");
+                "names no payline set with lines in it");
 }
 
 void checkPool(const std::string& key, const BonusConfig& bonus) {
@@ -69,8 +69,8 @@ void checkPool(const std::string& key, const BonusConfig& bonus) {
     if (bonus.type == Bonus::TYPE_PICK_FROM_REEL) {
         const BonusSettings& settings = *bonus.additional;
         requireRule(isCount(settings.totalPickOptions, 0) && isCount(settings.maximumPicks, 0) &&
-                 std::ssize(distinct) > settings.totalPickOptions - settings.maximumPicks,
-             key + "additional.total_pick_options", "asks for more different values than the pool has");
+                        std::ssize(distinct) > settings.totalPickOptions - settings.maximumPicks,
+                    key + "additional.total_pick_options", "asks for more different values than the pool has");
     }
 }
 
@@ -79,24 +79,24 @@ void checkVellMoor(const std::string& key, const BonusConfig& bonus) {
     std::map<int, int> occurrences;
     for (const double value : bonus.multipliers) {
         requireRule(settings.valueType.contains(saturate<int>(value)), key + "additional.value_type",
-             "has no label for " + numberText(value));
+                    "has no label for " + numberText(value));
         ++occurrences[saturate<int>(value)];
     }
     const auto endsTheGame = [&](const auto& item) { return item.first != 0 && item.second >= settings.matches; };
     requireRule(settings.matches >= 1 && std::ranges::any_of(occurrences, endsTheGame), key + "additional.matches",
-         "can never be reached");
+                "can never be reached");
 }
 
 void checkBonus(const std::string& name, const BonusConfig& bonus) {
     const std::string key = "base_game.bonuses." + name + ".game.";
     requireRule(bonus.type >= 0 && bonus.type <= Bonus::TYPE_PICK_DO_VELL_MOOR, "base_game.bonuses." + name + ".type",
-         "is unknown");
+                "is unknown");
     requireRule(bonus.index == 0 || bonus.index == 1, "base_game.bonuses." + name + ".index", "is neither 0 nor 1");
     requireRule(!bonus.multipliers.empty() && std::ssize(bonus.multipliers) <= MAX_COUNT, key + "multipliers",
-         "is empty or huge");
+                "is empty or huge");
     requireRule(bonus.additional || bonus.type == Bonus::TYPE_PICK_AND_COLLECT ||
-             bonus.type == Bonus::TYPE_PICK_WITH_MULTIPLIER || bonus.type == Bonus::TYPE_RANDOM,
-         key + "additional", "is missing");
+                    bonus.type == Bonus::TYPE_PICK_WITH_MULTIPLIER || bonus.type == Bonus::TYPE_RANDOM,
+                key + "additional", "is missing");
     switch (bonus.type) {
     case Bonus::TYPE_PICK_WITH_MULTIPLIER:
         break;
@@ -177,7 +177,8 @@ void checkNesting(const SlotConfig& config) {
     const Offspring ofRetrigger = game.retrigger ? offspringOn(config, game.retrigger->reelstrips) : Offspring{};
     requireRule(ofRetrigger.retriggers < 1, "base_game.retrigger", "adds spins faster than they are played");
     const double byWayOfRetriggers = ofFreespin.retriggers * ofRetrigger.freespins / (1 - ofRetrigger.retriggers);
-    requireRule(ofFreespin.freespins + byWayOfRetriggers < 1, "base_game.freespins", "adds spins faster than they are played");
+    requireRule(ofFreespin.freespins + byWayOfRetriggers < 1, "base_game.freespins",
+                "adds spins faster than they are played");
 }
 
 }  // namespace
@@ -189,14 +190,14 @@ void checkRules(const SlotConfig& config) {
     if (const auto& freespins = game.freespins) {
         checkSets(config, "base_game.freespins.game.", "reelstrips", freespins->reelstrips, freespins->payline);
         requireRule(freespins->times.size() >= freespins->match.size() && areCounts(freespins->times, 0),
-             "base_game.freespins.times", "does not give a number of spins for every match");
+                    "base_game.freespins.times", "does not give a number of spins for every match");
         requireRule(freespins->type != Freespin::FREESPIN_VARIABLE_MULTIPLIER || !freespins->multiplierPool.empty(),
-             "base_game.freespins.game.multiplierPool", "is empty");
+                    "base_game.freespins.game.multiplierPool", "is empty");
     }
     if (const auto& retrigger = game.retrigger) {
         checkSets(config, "base_game.retrigger.", "reelstrips", retrigger->reelstrips, retrigger->payline);
         requireRule(!retrigger->pool.empty() && areCounts(retrigger->pool, 0), "base_game.retrigger.pool",
-             "is empty or out of range");
+                    "is empty or out of range");
     }
     for (const auto& [name, bonus] : game.bonuses) {
         checkBonus(name, bonus);

@@ -147,7 +147,8 @@ BaseGameConfig readBaseGame(const Json& base) {
         .retrigger = optionalPart(base, "retrigger", readRetrigger),
         .dramaDuration = orEmpty<double>(base, "dramaDuration"),
         .dramaStartsWhenLeft = orEmpty<int>(base, "dramaStartsWhenLeft"),
-        .bonuses = json::has(base, "bonuses") ? byName(base, "bonuses", readBonus) : std::map<std::string, BonusConfig>{},
+        .bonuses =
+            json::has(base, "bonuses") ? byName(base, "bonuses", readBonus) : std::map<std::string, BonusConfig>{},
         .multiplier = json::get(base, "multiplier", 1),
         .multiplierSymbols = orEmpty<Symbols>(base, "multiplierSymbols"),
     };

@@ -1,7 +1,7 @@
 #include "games/slot/math/SlotMath.h"
 
-#include "core/utils/Ranges.h"
 #include "core/utils/Coins.h"
+#include "core/utils/Ranges.h"
 #include "games/slot/math/Drama.h"
 #include "games/slot/math/RulesCheck.h"
 #include "platform/log/Logger.h"
@@ -127,7 +127,8 @@ void SlotMath::maxBet(int coins) {
         return;
     }
     const auto isTooDear = [&](int bet) { return multiplyCoins(bet, _activeLines) > coins; };
-    const auto end = isTooDear(_betAvailables.back()) ? std::ranges::find_if(_betAvailables, isTooDear) : _betAvailables.end();
+    const auto end =
+        isTooDear(_betAvailables.back()) ? std::ranges::find_if(_betAvailables, isTooDear) : _betAvailables.end();
     _betIndex = static_cast<int>(end - _betAvailables.begin()) - 1;
 }
 
@@ -261,8 +262,11 @@ std::optional<PrizeEntry> SlotMath::getPaylinesScatterPaid(std::string_view symb
     for (const PayRow& row : _rules.paytableScatter()) {
         if (row.match == count && count > 0 && row.symbol == symbol) {
             const double prize = row.value * (row.useTotalBet ? totalBet() : currentBet());
-            return PrizeEntry{
-                .symbol = row.symbol, .name = row.name, .prize = prize, .linePrize = prize, .useTotalBet = row.useTotalBet};
+            return PrizeEntry{.symbol = row.symbol,
+                              .name = row.name,
+                              .prize = prize,
+                              .linePrize = prize,
+                              .useTotalBet = row.useTotalBet};
         }
     }
     return std::nullopt;
@@ -302,8 +306,8 @@ void SlotMath::getScattersPaid(SlotTicket& ticket, int bet, bool subTicket) {
 }
 
 Bonus* SlotMath::doesAnyBonusTrigger(std::string_view symbol, int count, bool subTicket) {
-    const auto found =
-        std::ranges::find_if(_bonuses, [&](const Bonus& bonus) { return bonus.doesItTrigger(symbol, count, subTicket); });
+    const auto found = std::ranges::find_if(
+        _bonuses, [&](const Bonus& bonus) { return bonus.doesItTrigger(symbol, count, subTicket); });
     return found == _bonuses.end() ? nullptr : &*found;
 }
 
@@ -328,7 +332,8 @@ PrizeEntry SlotMath::drawFreespins(int count, int bet, bool subTicket) {
 PrizeEntry SlotMath::drawRetrigger(const Grid& grid, int bet) {
     _retrigger.setDrawnSymbols(grid);
     PrizeEntry entry = _retrigger.generateTicket(bet);
-    entry.freespin->freeplays = drawSubTickets(entry.count, bet, setsNamed(_retrigger.reelstrips(), _retrigger.paylines()));
+    entry.freespin->freeplays =
+        drawSubTickets(entry.count, bet, setsNamed(_retrigger.reelstrips(), _retrigger.paylines()));
     entry.prize = totalWinOf(entry.freespin->freeplays);
     return entry;
 }

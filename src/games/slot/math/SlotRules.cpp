@@ -12,7 +12,8 @@ std::vector<PayRow> expand(const std::vector<PaytableRow>& paytable) {
     std::vector<PayRow> rows;
     for (const PaytableRow& row : paytable) {
         for (std::size_t i = 0; i < row.value.size(); ++i) {
-            rows.push_back({row.symbol, row.name, row.value[i], i < row.match.size() ? row.match[i] : 0, row.useTotalBet});
+            rows.push_back(
+                {row.symbol, row.name, row.value[i], i < row.match.size() ? row.match[i] : 0, row.useTotalBet});
         }
     }
     std::ranges::stable_sort(rows, std::greater{}, &PayRow::value);

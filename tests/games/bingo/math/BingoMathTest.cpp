@@ -74,7 +74,8 @@ TEST_F(BingoMathTest, APatternIsCoveredOnlyByOneListedBeforeItAndPresentedOnce) 
     };
     EXPECT_EQ(std::ranges::count_if(covered.states(), presentsBingo), 1);
 
-    BingoMath both(rulesWith(R"([{"pay": 5, "bitmask": "111110000000000"}, {"pay": 100, "bitmask": "111111111111111"}])"));
+    BingoMath both(
+        rulesWith(R"([{"pay": 5, "bitmask": "111110000000000"}, {"pay": 100, "bitmask": "111111111111111"}])"));
     both.playBaseGame();
     EXPECT_EQ(both.prizeAvailable(), 4 * 105);
 }
@@ -127,8 +128,14 @@ TEST_F(BingoMathTest, ARoundNeedsItsStakeButExtraBallsMayRunIntoDebt) {
     user.setPendingFreeplays(1);
     std::string outcomes;
     const Callback refused = [&] { outcomes += "refused "; };
-    const auto buy = [&] { math.buyTicket(user, [&] { outcomes += "sold "; }, refused); };
-    const auto buyBall = [&] { math.buyExtraballTicket(user, [&](const BingoState&) { outcomes += "ball "; }, refused); };
+    const auto buy = [&] {
+        math.buyTicket(
+            user, [&] { outcomes += "sold "; }, refused);
+    };
+    const auto buyBall = [&] {
+        math.buyExtraballTicket(
+            user, [&](const BingoState&) { outcomes += "ball "; }, refused);
+    };
 
     buy();
     buy();

@@ -10,7 +10,8 @@ namespace {
 using testing::ElementsAre;
 
 BonusConfig configOf(std::vector<double> options, std::vector<int> weights, BonusSettings settings = {}) {
-    return {.multipliers = std::move(options), .probabilities = std::move(weights), .baseValue = 2, .additional = settings};
+    return {
+        .multipliers = std::move(options), .probabilities = std::move(weights), .baseValue = 2, .additional = settings};
 }
 
 /// Its tosses leave a sorted list as it was, and its index draws take the first item.
@@ -60,7 +61,8 @@ TEST(BonusDrawsTest, WhateverIsDrawnThePicksLeadToThePrize) {
         EXPECT_EQ(ladder.prize, 5 << std::ranges::count(ladder.values, 1));
         EXPECT_THAT(ladder.possibleFails, testing::Not(testing::Contains(ladder.fails)));
 
-        const BonusResult match = generatePickAndMatchBonus(configOf({1, 2, 3}, {1, 1, 1}, {.matchValue = 3}), 10, random);
+        const BonusResult match =
+            generatePickAndMatchBonus(configOf({1, 2, 3}, {1, 1, 1}, {.matchValue = 3}), 10, random);
         EXPECT_EQ(match.values.back(), match.prize);
         for (const double option : match.options) {
             EXPECT_EQ(std::ranges::count(match.values, option) == 3, option == match.prize);

@@ -29,7 +29,8 @@ Symbols letters(std::string_view text) {
 class SlotMathTest : public RuntimeTest {
 protected:
     // The first stop of each strip shows A across the middle; the later stops show one letter in the top row.
-    static constexpr std::string_view STRIP = "xAxxSxxBxxRxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx";
+    static constexpr std::string_view STRIP =
+        "xAxxSxxBxxRxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx";
 
     SlotMathTest() {
         for (int column = 1; column <= 5; ++column) {
