@@ -3,6 +3,14 @@
 #include "frame/game/components/AppBingoButtonBar.h"
 #include "frame/game/components/AppSlotButtonBar.h"
 #include "frame/game/components/VerticalMenu.h"
+#include "frame/popups/DailyBonusPopup.h"
+#include "frame/popups/FacebookPopup.h"
+#include "frame/popups/GiftsPopup.h"
+#include "frame/popups/InviteFriendsPopup.h"
+#include "frame/popups/LevelUpPopup.h"
+#include "frame/popups/ShareWinningsPopup.h"
+#include "frame/popups/UnlockedGamePopup.h"
+#include "frame/tutorial/MobileTutorial.h"
 #include "scenes/loaders/ItemTypes.h"
 
 namespace pellamor::frame {
@@ -11,6 +19,17 @@ void registerItemTypes(ItemTypes& types) {
     types.plain<AppSlotButtonBar>("app-slot-buttonbar");
     types.plain<AppBingoButtonBar>("app-bingo-buttonbar");
     types.add("vertical-menu", &VerticalMenu::fromItem);
+
+    types.plain<Tutorial>("qevpage-tutorial");
+    types.plain<MobileTutorial>("mobile-tutorial");
+    types.plain<DailyBonusPopup>("dailybonus-popup");
+    types.plain<LevelUpPopup>("levelup-popup");
+    types.plain<UnlockedGamePopup>("unlockedgame-popup");
+    types.plain<UnlockedGamePopup>("qevunlockedgame-popup");
+    types.plain<GiftsPopup>("gifts-popup");
+    types.plain<InviteFriendsPopup>("invitefriends-popup");
+    types.plain<FacebookPopup>("facebook-popup");
+    types.withLibrary<ShareWinningsPopup>("sharewins-popup");
 }
 
 }  // namespace pellamor::frame

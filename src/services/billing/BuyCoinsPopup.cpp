@@ -3,13 +3,13 @@
 #include "core/Config.h"
 #include "platform/controls/List.h"
 #include "platform/log/Logger.h"
-#include "platform/shell/Window.h"
 #include "scenes/display/AlertDialog.h"
 #include "scenes/display/Button.h"
 #include "scenes/display/LoaderIcon.h"
 #include "services/analytics/Analytics.h"
 #include "services/billing/Billing.h"
 #include "services/facebook/FacebookMessages.h"
+#include "services/facebook/PageDialogs.h"
 #include "services/net/ServerCall.h"
 
 #include <fmt/format.h>
@@ -73,9 +73,7 @@ void BuyCoinsPopup::showPacks(const std::vector<CoinPack>& packs) {
 void BuyCoinsPopup::onBuyTriggered(const Event& event) {
     if (const auto* pack = _list->itemOf<CoinPack>(event)) {
         const int coins = pack->currentAmount;
-        if (!config().isMobile) {
-            Window::instance().setFullScreen(false);
-        }
+        leaveFullScreenOnWeb();
         Billing::instance()->buyCoin(coins);
     }
 }

@@ -1,0 +1,108 @@
+#include "frame/popups/FriendPicker.h"
+
+#include "core/utils/Utils.h"
+#include "platform/controls/List.h"
+#include "platform/controls/TextInput.h"
+#include "platform/text/TextField.h"
+#include "scenes/display/Button.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace pellamor {
+namespace {
+
+/// Also lowers the accented capitals of the game's languages, from "À" to "Þ".
+std::string searchForm(const std::string& text) {
+    std::string lower = toLowerCase(text);
+    for (std::size_t i = 1; i < lower.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(lower[i]);
+        if (lower[i - 1] == '\xc3' && byte >= 0x80 && byte <= 0x9e) {
+            lower[i] = static_cast<char>(byte + ('a' - 'A'));
+        }
+    }
+    return lower;
+}
+
+}  // namespace
+
+void sortByName(std::vector<Friend>& friends) {
+    std::ranges::stable_sort(friends, {}, &Friend::name);
+}
+
+FriendPicker::FriendPicker(Controls controls, std::function<void(int)> onChanged)
+    : _controls(controls), _onChanged(std::move(onChanged)) {
+    // Clear rather than hidden, since it has to take the tap that gives it the focus.
+    controls.searchInput.setAlpha(0);
+    controls.searchText.setTouchable(false);
+    controls.searchInput.on(TextInput::FOCUS_IN, this, &FriendPicker::onFocusIn);
+    controls.searchInput.on(TextInput::FOCUS_OUT, this, &FriendPicker::onFocusOut);
+    controls.selectAll.on(Event::TRIGGERED, this, &FriendPicker::onSelectAll);
+    controls.list.on(Event::CHANGE, this, &FriendPicker::onListChanged);
+}
+
+void FriendPicker::show(const std::vector<Friend>& friends) {
+    _listedCount = static_cast<int>(friends.size());
+    _controls.list.setItems(friends);
+    onListChanged();
+}
+
+void FriendPicker::clearSelection() {
+    _controls.searchText.setText("");
+    _controls.searchInput.setText("");
+    _controls.selectAll.setToggled(false);
+    _controls.list.clearSelection();
+}
+
+FriendIds FriendPicker::selectedIds() const {
+    FriendIds ids;
+    for (const Friend& person : _controls.list.selectedItems<Friend>()) {
+        ids.push_back(person.id);
+    }
+    return ids;
+}
+
+void FriendPicker::onFocusIn() {
+    TextInput& input = _controls.searchInput;
+    _controls.searchText.setVisible(false);
+    input.setAlpha(1);
+    input.setText(_controls.searchText.text());
+    input.selectAll();
+    input.on(Event::CHANGE, this, &FriendPicker::onSearchChanged);
+}
+
+void FriendPicker::onFocusOut() {
+    TextInput& input = _controls.searchInput;
+    input.off(Event::CHANGE, this);
+    input.setAlpha(0);
+    _controls.searchText.setText(input.text());
+    _controls.searchText.setVisible(true);
+}
+
+void FriendPicker::onSearchChanged() {
+    const std::string wanted = searchForm(_controls.searchInput.text());
+    std::vector<Friend> found;
+    std::ranges::copy_if(_searchable, std::back_inserter(found), [&wanted](const Friend& person) {
+        return searchForm(person.name).find(wanted) != std::string::npos;
+    });
+    _controls.list.setItems(found);
+    onListChanged();
+}
+
+void FriendPicker::onSelectAll() {
+    const int count = std::min({_listedCount, _controls.list.itemCount(), MAX_SELECTED});
+    std::vector<int> indices(_controls.selectAll.toggled() ? count : 0);
+    std::iota(indices.begin(), indices.end(), 0);
+    _controls.list.setSelectedIndices(indices);
+}
+
+void FriendPicker::onListChanged() {
+    std::vector<int> selected = _controls.list.selectedIndices();
+    if (std::ssize(selected) > MAX_SELECTED) {
+        selected.resize(MAX_SELECTED);
+        _controls.list.setSelectedIndices(selected);
+    }
+    callIfSet(_onChanged, static_cast<int>(selected.size()));
+}
+
+}  // namespace pellamor
