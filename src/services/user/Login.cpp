@@ -66,7 +66,7 @@ FormFields Login::fieldsOf(Step step) const {
     if (step != Step::Guest && !_accessToken.empty()) {
         fields["access_token"] = _accessToken;
     }
-    if (!_guestId.empty()) {
+    if (step != Step::Facebook && !_guestId.empty()) {
         fields["uuid"] = _guestId;
     }
     if (step != Step::Merge) {
@@ -101,8 +101,15 @@ void Login::onError(Step step) {
         retryOrGiveUp(step);
         return;
     }
-    LOG.error("Merge failed. See previous logs for further info.");
-    finish(_firstAnswer, false);
+    if (step != Step::Facebook) {
+        LOG.error("Merge failed. See previous logs for further info.");
+    }
+    if (step == Step::Merge) {
+        // Perhaps only the answer got lost. Going on from the first one would then save over the guest's coins.
+        send(Step::Facebook);
+    } else {
+        finish(_firstAnswer, false);
+    }
 }
 
 void Login::checkMerge() {

@@ -18,7 +18,7 @@ public:
     void cancel();
 
 private:
-    enum class Step { First, Merge, Guest };
+    enum class Step { First, Merge, Guest, Facebook };
 
     void send(Step step);
     FormFields fieldsOf(Step step) const;

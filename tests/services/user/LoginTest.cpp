@@ -147,6 +147,13 @@ TEST_F(Merging, AFailedRequestFallsBackToFacebook) {
     expectAccount(facebook, 30, false);
 }
 
+TEST_F(Merging, AMergeWhoseAnswerIsLostKeepsTheGuestsCoins) {
+    probe.setFault("access/merge", Fault::LoseAnswer);
+    choose(accept);
+    EXPECT_THAT(takeErrors(), HasSubstr("Merge failed."));
+    expectAccount(facebook, 130, false);
+}
+
 TEST_F(Merging, ARefusedMergeIsTriedAgainAndKeepsTheGuest) {
     probe.setFault("access/merge", Fault::Garbage);
     choose(accept);
