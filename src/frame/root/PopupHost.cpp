@@ -1,0 +1,150 @@
+#include "frame/root/PopupHost.h"
+
+#include "core/AppState.h"
+#include "core/sounds/SoundManager.h"
+#include "frame/root/GameHost.h"
+#include "frame/root/RootLibraries.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/input/Input.h"
+#include "scenes/display/LoaderIcon.h"
+#include "services/analytics/Analytics.h"
+
+namespace pellamor {
+namespace {
+
+constexpr float MASK_ALPHA = 0.6F;
+constexpr double SHOW_SECONDS = 0.5;
+constexpr double HIDE_SECONDS = 0.3;
+constexpr double INACTIVE_RETRY_SECONDS = 1;
+constexpr float STAGE_SHARE = 0.95F;
+constexpr int CLICK_PRIORITY = 1;
+/// Ahead of the web lobby, which keeps the event from later listeners.
+constexpr int RESIZE_PRIORITY = 1;
+
+Point stageCentre() {
+    const Size stage = Stage::instance().stageSize();
+    return {stage.width / 2, stage.height / 2};
+}
+
+float fitScale(const Sprite& popup) {
+    const Size stage = Stage::instance().stageSize();
+    const Rect size = popup.localBounds();
+    const float byHeight = stage.height / size.height * STAGE_SHARE;
+    return size.width * byHeight > stage.width ? stage.width / size.width * STAGE_SHARE : byHeight;
+}
+
+}  // namespace
+
+PopupHost::PopupHost(Sprite& root, RootLibraries& libraries, GameHost& games)
+    : _root(root), _libraries(libraries), _games(games), _mask(make<Quad>(1, 1, BLACK)) {
+    _mask->setName("popup_mask");
+    _mask->setAlpha(0);
+    _mask->setSize(Stage::instance().stageSize());
+    Stage::instance().on(Event::RESIZE, this, &PopupHost::onStageResize, RESIZE_PRIORITY);
+    Input::instance().on(Input::CLICK, this, &PopupHost::blockClick, CLICK_PRIORITY);
+}
+
+void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)> prepare) {
+    if (opening.holdsGameWhileLoading) {
+        holdGame();
+    }
+    const auto use = [this, opening, prepare = std::move(prepare)](LibraryLoader& library) -> Sprite& {
+        // First, since a popup may put it up again for a request of its own.
+        if (opening.spinner == Spinner::Host) {
+            LoaderIcon::getInstance().finishLoading();
+        }
+        Sprite& popup = prepare(library);
+        if (!popup.isDisposed()) {
+            addPopup(popup);
+            Analytics::trackView(opening.view);
+        }
+        return popup;
+    };
+    const auto onFailed = [this, then = opening.onFailed] {
+        resumeGame();
+        callIfSet(then);
+    };
+    _libraries.load({.fileName = opening.fileName, .use = use, .onFailed = guard(onFailed)});
+}
+
+void PopupHost::addPopup(Sprite& popup) {
+    holdGame();
+    _maskTween.cancel();
+    _maskTween = tween(*_mask, SHOW_SECONDS).alpha(MASK_ALPHA);
+    _root.addChild(_mask);
+    _root.addChild(popup);
+    std::erase(_shown, refTo(popup));
+    _shown.push_back(refTo(popup));
+
+    cancelTweens(popup);
+    popup.setPosition(stageCentre());
+    popup.setScale(0);
+    tween(popup, SHOW_SECONDS).scale(fitScale(popup)).ease(Ease::OutBack);
+    playEffect("popup_standard_snd");
+}
+
+void PopupHost::removePopup(Sprite& popup) {
+    if (!isAppActivated()) {
+        delay(INACTIVE_RETRY_SECONDS, [this, held = refTo(popup)] { removePopup(*held); });
+        return;
+    }
+    if (!popup.isDisposed()) {
+        takeOff(popup);
+        _libraries.release(popup);
+    }
+}
+
+void PopupHost::closeGeneralPopup(Sprite& popup) {
+    std::erase(_shown, refTo(popup));
+    removePopup(popup);
+    resumeGame();
+}
+
+void PopupHost::hidePopup(Sprite& popup) {
+    if (!isAppActivated()) {
+        delay(INACTIVE_RETRY_SECONDS, [this, held = refTo(popup)] { hidePopup(*held); });
+        return;
+    }
+    takeOff(popup);
+}
+
+void PopupHost::holdGame() {
+    _games.openExternalPopup();
+}
+
+void PopupHost::resumeGame() {
+    if (_shown.empty()) {
+        _games.closeExternalPopup();
+    }
+}
+
+void PopupHost::takeOff(Sprite& popup) {
+    std::erase(_shown, refTo(popup));
+    popup.removeFromParent();
+    if (_shown.empty()) {
+        _maskTween.cancel();
+        _maskTween = tween(*_mask, HIDE_SECONDS).alpha(0).then([this] { _mask->removeFromParent(); });
+    } else {
+        _root.addChild(_mask);
+        _root.addChild(_shown.back());
+    }
+    resumeGame();
+}
+
+void PopupHost::onStageResize() {
+    _mask->setSize(Stage::instance().stageSize());
+    for (const auto& popup : _shown) {
+        cancelTweens(*popup);
+        popup->setPosition(stageCentre());
+        popup->setScale(fitScale(*popup));
+    }
+}
+
+void PopupHost::blockClick(Event& event) {
+    if (_mask->parent()) {
+        event.stopImmediatePropagation();
+    }
+}
+
+}  // namespace pellamor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "scenes/loaders/LibraryLoader.h"
+
+namespace pellamor {
+
+class GameHost;
+class Quad;
+class RootLibraries;
+
+/// Shows popups over one shared mask, and keeps the running game told of them.
+class PopupHost : public Owner {
+public:
+    /// Who takes the spinner down once the library has loaded.
+    enum class Spinner { Host, Popup };
+
+    struct Opening {
+        std::string fileName;
+        std::string view;  ///< its name in the analytics
+        Spinner spinner = Spinner::Host;
+        bool holdsGameWhileLoading = true;
+        /// Runs after the alert about a library that could not be loaded, once the game has been told.
+        Callback onFailed = {};
+    };
+
+    PopupHost(Sprite& root, RootLibraries& libraries, GameHost& games);
+
+    /// Loads a library, hands its scene "main" to `prepare` and shows it.
+    template <class T>
+    void open(Opening opening, std::function<void(T&)> prepare) {
+        openScene(std::move(opening), [prepare = std::move(prepare)](LibraryLoader& library) -> Sprite& {
+            T& popup = library.scene<T>("main");
+            prepare(popup);
+            return popup;
+        });
+    }
+
+    /// Pops the popup in on top of everything, also when it is on display already.
+    void addPopup(Sprite& popup);
+    /// Disposes the popup with its library. While the app is inactive this waits, as does `hidePopup`.
+    void removePopup(Sprite& popup);
+    /// `removePopup`, and the game is told at once even when the removal has to wait.
+    void closeGeneralPopup(Sprite& popup);
+    /// Takes the popup off the display and keeps it.
+    void hidePopup(Sprite& popup);
+
+    /// Stops the game, as showing a popup does.
+    void holdGame();
+    /// Lets it go on, unless a popup still covers it.
+    void resumeGame();
+
+private:
+    void openScene(Opening opening, std::function<Sprite&(LibraryLoader&)> prepare);
+    void takeOff(Sprite& popup);
+    void onStageResize();
+    void blockClick(Event& event);
+
+    Sprite& _root;
+    RootLibraries& _libraries;
+    GameHost& _games;
+    Ref<Quad> _mask;
+    Tween _maskTween;
+    std::vector<Ref<Sprite>> _shown;  // from the bottom
+};
+
+}  // namespace pellamor

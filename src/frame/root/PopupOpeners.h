@@ -1,0 +1,59 @@
+#pragma once
+
+#include "frame/game/Sharing.h"
+#include "frame/popups/GamePopups.h"
+
+namespace pellamor {
+
+class BalanceChange;
+class DatabaseUser;
+class GameHost;
+class Lobby;
+class LoginFlow;
+class PopupHost;
+class Purchases;
+class SocialSharing;
+class UnlockedGamePopup;
+
+/// Opens each popup with its data and its callbacks.
+class PopupOpeners : public Owner {
+public:
+    PopupOpeners(PopupHost& popups, DatabaseUser& user, Lobby& lobby, GameHost& games, LoginFlow& login,
+                 SocialSharing& sharing, Purchases& purchases);
+
+    void openBuyCoinsPopup();
+    /// Both first ask a guest to connect.
+    void openInviteFriendsPopup();
+    void openGiftsPopup();
+    /// Takes the bonus out of the record, even when the popup cannot be loaded. `then` runs when that is over.
+    void openDailyBonus(Callback then);
+    void shareWinnings(ShareObject share);
+
+    /// Shows the levels that wait one after another, and then the games that they have unlocked.
+    void openLevelUp();
+
+    void openPowerUpsPopup();
+    void openLeaderBoard();
+    void openManualDaubPopup(ManualDaubPopup::StartGameCallback callback);
+
+private:
+    void onFinishedLevelUp(Popup& popup);
+    void openUnlockedGame();
+    void onFinishedUnlockedGame(Popup& popup);
+    /// Closes the popup, and answers false, when no game waits.
+    bool showNextGame(UnlockedGamePopup& popup);
+    void onConsumeBonusComplete(const BalanceChange& balance, Callback callback);
+    void prepare(UserPopup& popup);
+    Popup::CloseCallback generalClose();
+    ShareCoinsCallback coinSharing();
+
+    PopupHost& _popups;
+    DatabaseUser& _user;
+    Lobby& _lobby;
+    GameHost& _games;
+    LoginFlow& _login;
+    SocialSharing& _sharing;
+    Purchases& _purchases;
+};
+
+}  // namespace pellamor
