@@ -7,6 +7,7 @@
   scenery: import 'scenery.libsonnet',
   motion: import 'motion.libsonnet',
   scene: import 'scene.libsonnet',
+  dialog: import 'dialog.libsonnet',
   particles: import 'particles.libsonnet',
   sound: import 'sound.libsonnet',
   music: import 'music.libsonnet',
