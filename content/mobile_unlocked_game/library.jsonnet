@@ -3,7 +3,7 @@ local c = k.color, d = k.draw, ui = k.ui, s = k.scene, dialog = k.dialog;
 
 local W = 680, H = 670, MIDDLE = W / 2, ICON_Y = 296;
 // The game's own picture, from the lobby, is stretched over this one.
-local anyGame = ui.gameTile(316, 386, c.purple, 'Pellamor Dorere', 'slot-machine');
+local anyGame = ui.gameTile(318, 385, c.purple, 'Pellamor Dorere', 'slot-machine');
 
 {
   scenes: [dialog.main('unlockedgame-popup', W, H, [

@@ -9,6 +9,9 @@ namespace {
 /// The types that are given a size; all others are scaled.
 constexpr std::array<std::string_view, 5> SIZED_TYPES{"image", "quad", "animclip", "particle", "masked-object"};
 
+/// Ahead of the web lobby, which keeps the event from later listeners.
+constexpr int RESIZE_PRIORITY = 1;
+
 /// The item's percentages, in stage units.
 struct Shares {
     explicit Shares(const SceneItem& item) {
@@ -90,7 +93,11 @@ void applyPercentLayout(const SceneItem& item, DisplayObject& object) {
 
 void deferPercentLayout(const SceneItem& item, DisplayObject& child) {
     if (Shares(item).any()) {
-        child.once(Event::ADDED_TO_STAGE, &child, [item, &child] { layOutOnStage(item, child); });
+        const auto layOut = [item, &child] { layOutOnStage(item, child); };
+        child.once(Event::ADDED_TO_STAGE, &child, layOut);
+        if (item.flag("followsStage")) {
+            Stage::instance().on(Event::RESIZE, &child, layOut, RESIZE_PRIORITY);
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 namespace pellamor {
 
 /// The provider for a device without Facebook. It answers inside the call, with nothing, so the player is a guest.
-class FBJSDumb final : public IFacebookProvider {
+class FBJSDumb : public IFacebookProvider {
 public:
     FBJSDumb();
 
