@@ -3,6 +3,8 @@
 #include "frame/game/components/AppBingoButtonBar.h"
 #include "frame/game/components/AppSlotButtonBar.h"
 #include "frame/game/components/VerticalMenu.h"
+#include "frame/lobby/MobileLobby.h"
+#include "frame/lobby/WebLobby.h"
 #include "frame/popups/DailyBonusPopup.h"
 #include "frame/popups/FacebookPopup.h"
 #include "frame/popups/GiftsPopup.h"
@@ -19,6 +21,8 @@ void registerItemTypes(ItemTypes& types) {
     types.plain<AppSlotButtonBar>("app-slot-buttonbar");
     types.plain<AppBingoButtonBar>("app-bingo-buttonbar");
     types.add("vertical-menu", &VerticalMenu::fromItem);
+    types.withLibrary<MobileLobby>("mobile-lobby");
+    types.withLibrary<WebLobby>("lobby");
 
     types.plain<Tutorial>("qevpage-tutorial");
     types.plain<MobileTutorial>("mobile-tutorial");

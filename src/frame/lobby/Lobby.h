@@ -17,6 +17,7 @@ class LobbyAmbience;
 class LobbyHeader;
 class TamselButton;
 class TouchEvent;
+struct ProgressionData;
 
 /// The screen that stays for the whole run: the header, the pages of games and the hourly bonus. A game is shown
 /// inside it, over its body and under its header. `MobileLobby` and `WebLobby` lay it out and add their menus.
@@ -74,23 +75,29 @@ protected:
     explicit Lobby(IconGrid grid) : _grid(std::move(grid)) {}
 
     virtual void addListeners();
-    virtual void updateTips(const User& user) = 0;
+    virtual void updateTips(const ProgressionData& progression) = 0;
     /// What the spotlight on the balance lifts, from the bottom up: names of the header's parts.
     virtual std::vector<std::string> balanceParts() const = 0;
     virtual void onGameIconTriggered(DisplayObject& /*icon*/, const GameInfo& /*info*/) {}
     virtual void onGameIconTouch(DisplayObject& /*icon*/, const GameInfo& /*info*/, const TouchEvent& /*event*/) {}
     virtual void nextGamePage();
     virtual void previousGamePage();
-    virtual void runSpecialWheel();
+    /// The mega wheel has opened.
+    virtual void runSpecialWheel() {}
     /// The hourly bonus has been paid. After a share this comes a second time.
     virtual void continueConsumation();
 
     void reopenTutorial();
-    void setMuted(bool muted);
+    bool isMuted() const { return _isMuted; }
+    void switchSound();
     bool isLocked(const GameInfo& info) const;
     /// For a picture that acts as a button.
     void onTap(DisplayObject& object, Callback action);
+    /// Fills a text field of a tip.
+    static void fillTip(const Sprite& tip, std::string_view field, std::string text);
 
+    /// Passes over those that were never made.
+    static void disposeParts(std::initializer_list<Owner*> parts);
     void onDispose() override;
     DisplayObject* hitContent(Point local) override;
 
@@ -105,8 +112,10 @@ protected:
     std::optional<GameInfo> _currentGameInfo;  ///< being loaded, or shown
 
 private:
+    void onIconTap(DisplayObject& icon, const GameInfo& info);
     void onTriggeredGame(const GameInfo& info);
-    void collectSpecialBonus();
+    /// Whether the spinner is up for a game that is loading or a bonus that is being redeemed.
+    bool isWaiting() const;
 
     IconGrid _grid;
     LibraryLoader* _library = nullptr;
@@ -116,6 +125,7 @@ private:
     Ref<LobbyAmbience> _ambience;
     Ref<HourlyBonusDesk> _bonus;
     bool _isReady = false;
+    bool _isMuted = false;
 
     Callback _buyCoinsCallback;
     Callback _inviteFriendsCallback;

@@ -45,6 +45,7 @@ void IncrementalLabel::setValue(double value) {
 
 void IncrementalLabel::reset(double value) {
     _value = _shown = value;
+    off(Event::ENTER_FRAME, this, &IncrementalLabel::count);
     refresh();
 }
 
