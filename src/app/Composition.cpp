@@ -1,8 +1,8 @@
 #include "app/Composition.h"
 
 #include "frame/FrameItemTypes.h"
+#include "frame/root/GameLoader.h"
 #include "platform/Runtime.h"
-#include "scenes/display/InitialLoader.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/ItemTypes.h"
 #include "services/ItemTypes.h"
@@ -17,7 +17,7 @@ void registerLayers() {
 }
 
 Ref<Sprite> makeRootScene() {
-    return make<InitialLoader>(service<BulkLibraryLoader>(), nullptr);
+    return make<GameLoader>();
 }
 
 }  // namespace pellamor

@@ -21,7 +21,8 @@ int rankOf(const std::string& state) {
 
 FloatMenu::FloatMenu(Sprite& holder) : _holder(holder), _menu(holder.child<VerticalMenu>("float_menu")) {
     _menu.setVisible(false);
-    _menu.setSortMethod([](const std::string& first, const std::string& second) { return rankOf(first) < rankOf(second); });
+    _menu.setSortMethod(
+        [](const std::string& first, const std::string& second) { return rankOf(first) < rankOf(second); });
 }
 
 void FloatMenu::setState(const std::string& state, bool holds) {
@@ -59,7 +60,8 @@ void FloatMenu::close() {
     // Or the player could still leave, from a menu that is closing because a round has begun.
     _menu.setTouchable(false);
     _slide.cancel();
-    _slide = tween(_menu, SLIDE_SECONDS).y(-_menu.height()).ease(Ease::InBack).then([this] { _menu.setVisible(false); });
+    _slide =
+        tween(_menu, SLIDE_SECONDS).y(-_menu.height()).ease(Ease::InBack).then([this] { _menu.setVisible(false); });
 }
 
 void FloatMenu::fit() {

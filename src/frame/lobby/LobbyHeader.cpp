@@ -31,8 +31,8 @@ LobbyHeader::LobbyHeader(Sprite& header, const std::vector<std::string>& balance
     : _coinsText(header.descendant<IncrementalLabel>("coins_text")),
       _coinsParticle(header.descendant<ParticleSystem>("coin_particle")),
       _levelText(header.child<TextField>("level_text")),
-      _levelPercentText(header.child<IncrementalLabel>("level_percent_text")), _levelBar(header.child<Image>("levelbar")),
-      _levelBarTip(header.child("levelbartip")) {
+      _levelPercentText(header.child<IncrementalLabel>("level_percent_text")),
+      _levelBar(header.child<Image>("levelbar")), _levelBarTip(header.child("levelbartip")) {
     _levelPercentText.setShowPercent(true);
     _levelBar.setSmoothing(Smoothing::Trilinear);
     for (const std::string& name : balanceParts) {

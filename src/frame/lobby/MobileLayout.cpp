@@ -13,7 +13,8 @@ constexpr float NARROW_SCALE = 0.8F;
 
 GamePlacement placeGame(Size stage, float headerHeight, float headerScale, float barHeight) {
     const float free = stage.height - (headerHeight * headerScale + barHeight);
-    const float scale = free / GAME_HEIGHT_WITH_MARGINS * (stage.width / stage.height < NARROW_ASPECT ? NARROW_SCALE : 1);
+    const float scale =
+        free / GAME_HEIGHT_WITH_MARGINS * (stage.width / stage.height < NARROW_ASPECT ? NARROW_SCALE : 1);
     const Point position{(stage.width - GAME_SIZE.width * scale) / 2,
                          (headerHeight + GAP_UNDER_HEADER) * headerScale + (free - GAME_SIZE.height * scale) / 2};
     return {position, scale, free};

@@ -54,7 +54,8 @@ void MobileLobby::init() {
 
     _floatMenu = make<FloatMenu>(_header->child<Sprite>("menu_holder"));
     auto& languages = _header->child<Sprite>("languages");
-    _languages = make<LanguageFlags>(languages, languages.child<Image>("flags.current_language"), library(), FLAGS_STYLE);
+    _languages =
+        make<LanguageFlags>(languages, languages.child<Image>("flags.current_language"), library(), FLAGS_STYLE);
     _swipe = make<SwipeGesture>(*this, std::vector{Swipe::Left, Swipe::Right});
     _maskQuad = make<Quad>(1, 1, BLACK);
 }
