@@ -22,6 +22,7 @@ Commands::Commands() {
     addCheckCommands(*this);
     addFlowCommands(*this);
     addInputCommands(*this);
+    addLobbyCommands(*this);
     addSceneCommands(*this);
     addScreenCommands(*this);
     addServerCommands(*this);

@@ -41,6 +41,7 @@ void addAppCommands(Commands& commands);
 void addCheckCommands(Commands& commands);
 void addFlowCommands(Commands& commands);
 void addInputCommands(Commands& commands);
+void addLobbyCommands(Commands& commands);
 void addSceneCommands(Commands& commands);
 void addScreenCommands(Commands& commands);
 void addServerCommands(Commands& commands);

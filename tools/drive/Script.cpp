@@ -120,12 +120,16 @@ void run(const Statement& statement, Session& session) {
 
 }  // namespace
 
-void runScript(std::istream& script, Session& session) {
+int runLines(std::istream& script, Session& session) {
     Reader reader(script);
     while (const auto statement = reader.next()) {
         run(*statement, session);
     }
-    atLine(reader.line(), [&] {
+    return reader.line();
+}
+
+void runScript(std::istream& script, Session& session) {
+    atLine(runLines(script, session), [&] {
         session.quit();
         session.errors().check();
         session.errors().checkExpectedCame();

@@ -10,4 +10,7 @@ class Session;
 /// Throws `std::runtime_error` with the number of the line that failed and the reason.
 void runScript(std::istream& script, Session& session);
 
+/// As `runScript`, but leaves the app running. Returns the number of the last line.
+int runLines(std::istream& script, Session& session);
+
 }  // namespace pellamor::drive

@@ -6,6 +6,8 @@
 #include "platform/display/Stage.h"
 #include "platform/extensions/sandbox/SandboxFacebook.h"
 #include "platform/http/HttpClient.h"
+#include "scenes/display/AlertDialog.h"
+#include "scenes/display/LoaderIcon.h"
 
 #include <ostream>
 
@@ -14,6 +16,14 @@ namespace {
 
 /// In real seconds; longer than any request's own timeout.
 constexpr double NETWORK_PATIENCE = 60;
+/// Longer than any pause between two loads of the start-up, and than a popup takes to come in.
+constexpr double QUIET_SECONDS = 1;
+
+bool isLoading() {
+    const auto* spinner = Runtime::current().find<LoaderIcon>();
+    const auto* alert = Runtime::current().find<AlertDialog>();
+    return HttpClient::instance().isBusy() || (spinner && spinner->isLoading() && !(alert && alert->isShowing()));
+}
 
 }  // namespace
 
@@ -77,6 +87,9 @@ void Session::launch(RootFactory makeRoot) {
 void Session::quit() {
     if (std::exchange(_launched, false)) {
         Application::instance().exit();
+        if (_ledger) {
+            _ledger->noteRestart();
+        }
         _nowMillis = wallClock().epochMillis();
     }
     _runtime.reset();
@@ -111,6 +124,18 @@ bool Session::waitUntil(const std::function<bool()>& condition, double seconds) 
     return true;
 }
 
+void Session::settle() {
+    double quietSince = Runtime::current().elapsed();
+    const auto hasBeenQuiet = [&] {
+        const double now = Runtime::current().elapsed();
+        quietSince = isLoading() ? now : quietSince;
+        return now - quietSince >= QUIET_SECONDS;
+    };
+    if (!waitUntil(hasBeenQuiet)) {
+        fail("the app is still loading");
+    }
+}
+
 void Session::skip(double seconds) {
     powerOn();
     dynamic_cast<SteppedClock&>(wallClock()).skip(saturate<int>(seconds) * std::int64_t{1000});
@@ -126,16 +151,18 @@ server::ServerProbe& Session::probe() {
     return *_probe;
 }
 
-void Session::prepareAccount(const server::AccountSetup& setup) {
+void Session::prepareAccount(server::AccountSetup setup) {
     if (_launched) {
         fail("an account is prepared before the app starts");
     }
+    // A hosting page knows no guests.
+    setup.facebook |= _settings.launch.profile == Profile::Web;
     const server::PreparedAccount account = probe().prepareAccount(setup);
     setBag(GUEST_ID_KEY, setup.facebook ? std::nullopt : std::optional(account.guestId), true);
     if (setup.facebook) {
         SandboxFacebook::install().connectAs();
     }
-    _hasPreparedAccount = true;
+    _ledger.emplace(account.id, probe().account(account.id), setup.level);
 }
 
 std::vector<server::SeenRequest>& Session::requests() {

@@ -2,6 +2,7 @@
 
 #include "app/Launcher.h"
 #include "drive/ErrorWatch.h"
+#include "drive/Ledger.h"
 #include "platform/Runtime.h"
 #include "server/testing/ServerProbe.h"
 #include "support/TempFolder.h"
@@ -48,16 +49,20 @@ public:
     void wait(double seconds);
     /// Steps until the condition holds; false when it has not within that time.
     bool waitUntil(const std::function<bool()>& condition, double seconds = PATIENCE);
+    /// Steps until nothing has been loading for a while, or the app is waiting for the answer to an alert.
+    void settle();
     /// Moves the date and time on without playing.
     void skip(double seconds);
 
     /// Fails when the server is elsewhere.
     server::ServerProbe& probe();
     /// Makes an account on the server, and makes it the one that the device logs in to.
-    void prepareAccount(const server::AccountSetup& setup);
-    bool hasPreparedAccount() const { return _hasPreparedAccount; }
+    void prepareAccount(server::AccountSetup setup);
     /// The requests that the script has not dealt with yet; a command removes those it has.
     std::vector<server::SeenRequest>& requests();
+
+    /// Empty until an account has been prepared or audited.
+    std::optional<Ledger>& ledger() { return _ledger; }
 
     ErrorWatch& errors() { return *_errors; }
     void print(const std::string& line);
@@ -75,10 +80,10 @@ private:
     std::optional<Launcher> _launcher;
     std::optional<server::ServerProbe> _probe;
     std::vector<server::SeenRequest> _requests;
+    std::optional<Ledger> _ledger;
     std::optional<Runtime> _runtime;
     int _runs = 0;
     bool _launched = false;
-    bool _hasPreparedAccount = false;
 };
 
 }  // namespace pellamor::drive

@@ -3,41 +3,34 @@
 #include "drive/Pointer.h"
 #include "drive/Screen.h"
 #include "drive/Session.h"
-#include "platform/http/HttpClient.h"
+#include "platform/extensions/sandbox/SandboxFacebook.h"
+#include "platform/extensions/sandbox/SandboxStore.h"
 #include "platform/shell/Window.h"
-#include "scenes/display/LoaderIcon.h"
 
 namespace pellamor::drive {
 namespace {
 
-/// Longer than any pause between two loads of the start-up, and than a popup takes to come in.
-constexpr double QUIET_SECONDS = 1;
-
-bool isLoading() {
-    const auto* spinner = Runtime::current().find<LoaderIcon>();
-    return HttpClient::instance().isBusy() || (spinner && spinner->isLoading());
-}
-
-void settle(Session& session) {
-    double quietSince = Runtime::current().elapsed();
-    const auto hasBeenQuiet = [&] {
-        const double now = Runtime::current().elapsed();
-        quietSince = isLoading() ? now : quietSince;
-        return now - quietSince >= QUIET_SECONDS;
-    };
-    if (!session.waitUntil(hasBeenQuiet)) {
-        fail("the app is still loading");
-    }
-}
-
-void start(Session& session) {
+/// A script that has prepared an account is not asked whether to connect, unless it wants to be.
+void start(Session& session, const Arguments& arguments) {
+    const bool keepsPrompt = arguments.size() > 0 && choose<bool>(arguments[0], {{"welcome", true}});
     session.launch();
-    settle(session);
-    // The welcome prompt greets a guest at every start.
-    if (DisplayObject* later = session.hasPreparedAccount() ? findLive("later_button") : nullptr) {
+    session.settle();
+    if (DisplayObject* later = findLive("welcome.later_button"); later && session.ledger() && !keepsPrompt) {
         tapAt(session, aimAt(*later));
-        settle(session);
+        session.settle();
     }
+}
+
+template <class Back>
+void setOutcome(Session& session, const Arguments& arguments) {
+    session.powerOn();
+    if (arguments[0] == "unsupported") {
+        Back::install().setSupported(false);
+        return;
+    }
+    Back::install().setOutcome(choose<SandboxOutcome>(
+        arguments[0],
+        {{"succeed", SandboxOutcome::Succeed}, {"cancel", SandboxOutcome::Cancel}, {"fail", SandboxOutcome::Fail}}));
 }
 
 void setSize(Session& session, const Arguments& arguments) {
@@ -73,13 +66,15 @@ void addAppCommands(Commands& commands) {
     commands.add("size WxH", setSize);
     commands.add("language en|pt|es", setLanguage);
 
-    commands.add("start", [](Session& session, const Arguments&) { start(session); });
-    commands.add("settle", [](Session& session, const Arguments&) { settle(session); });
+    commands.add("start [welcome]", start);
+    commands.add("settle", [](Session& session, const Arguments&) { session.settle(); });
     commands.add("quit", [](Session& session, const Arguments&) { session.quit(); });
-    commands.add("restart", [](Session& session, const Arguments&) {
+    commands.add("restart [welcome]", [](Session& session, const Arguments& arguments) {
         session.quit();
-        start(session);
+        start(session, arguments);
     });
+    commands.add("facebook succeed|cancel|fail|unsupported", setOutcome<SandboxFacebook>);
+    commands.add("store succeed|cancel|fail|unsupported", setOutcome<SandboxStore>);
     commands.add("minimize",
                  [](Session&, const Arguments&) { Application::instance().dispatch(Application::DEACTIVATE); });
     commands.add("restore",

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/testing/ServerProbe.h"
+
+namespace pellamor::drive {
+
+/// An account as it stood when it was last known to be right: what the next audit has to explain the balance from.
+class Ledger {
+public:
+    /// `paidLevel` is the highest level whose bonus has been collected.
+    Ledger(std::int64_t accountId, const server::AccountReport& account, int paidLevel);
+
+    std::int64_t accountId() const { return _accountId; }
+    /// Levels that were waiting to be shown when the app closed are never paid.
+    void noteRestart() { _hasRestarted = true; }
+
+    /// Fails unless every round logged since adds up, and those rounds, the level-up bonuses and `otherCoins` make up
+    /// the whole change of the balance. It needs the running app's catalogue.
+    void reconcile(const server::AccountReport& account, int paidLevel, std::int64_t otherCoins) const;
+
+private:
+    std::int64_t _accountId;
+    std::int64_t _coins;
+    std::size_t _rounds;
+    int _freeplays;
+    int _paidLevel;
+    bool _hasRestarted = false;
+};
+
+}  // namespace pellamor::drive

@@ -1,0 +1,117 @@
+#include "drive/Commands.h"
+#include "drive/Pointer.h"
+#include "drive/Screen.h"
+#include "drive/Session.h"
+#include "frame/root/GameHost.h"
+#include "frame/root/GameLoader.h"
+#include "frame/root/PopupOpeners.h"
+#include "scenes/display/IncrementalLabel.h"
+#include "services/progression/GameProgression.h"
+#include "services/user/DatabaseUser.h"
+
+namespace pellamor::drive {
+namespace {
+
+/// Longer than a page takes to slide.
+constexpr double PAGE_SECONDS = 0.7;
+/// Longer than the save and the round log wait before they leave.
+constexpr double FLUSH_SECONDS = 2.5;
+
+GameLoader& root() {
+    auto* scene = dynamic_cast<GameLoader*>(&stage().childAt(0));
+    if (!scene || !scene->user().progression()) {
+        fail("nobody is logged in");
+    }
+    return *scene;
+}
+
+void turnPagesTo(Session& session, const std::string& icon, std::string_view arrowName) {
+    while (!findShown(icon)) {
+        DisplayObject* arrow = findLive(arrowName);
+        if (!arrow) {
+            return;
+        }
+        tapAt(session, aimAt(*arrow));
+        session.wait(PAGE_SECONDS);
+    }
+}
+
+void openGame(Session& session, const Arguments& arguments) {
+    const GameLoader& scene = root();
+    const auto& games = GameProgression::gameList();
+    const auto game = std::ranges::find(games, arguments[0], &GameInfo::underscoredName);
+    if (game == games.end()) {
+        fail("the catalogue has no game '{}'", arguments[0]);
+    }
+    const std::string icon = fmt::format("game_{}", game - games.begin());
+    if (!session.waitUntil([] { return findLive("leftarrow-button|rightarrow-button") != nullptr; })) {
+        fail("the pages of games are covered");
+    }
+    turnPagesTo(session, icon, "rightarrow-button");
+    turnPagesTo(session, icon, "leftarrow-button");
+    tapAt(session, aimAt(shown(icon)));
+    if (!scene.games()->currentGameInfo()) {
+        fail("'{}' is locked or coming soon", arguments[0]);
+    }
+    session.settle();
+}
+
+/// What differs between the header, the record and the server; empty when they agree.
+std::string disagreement(GameLoader& scene, const server::AccountReport& account) {
+    const User& user = scene.user();
+    // The spotlight may have lifted the label out of the header.
+    std::string header = stage().descendant<IncrementalLabel>("coins_text").text();
+    std::erase(header, ',');
+    if (header != std::to_string(user.coins() - user.coinsInDebit()) || account.coins != user.coins()) {
+        return fmt::format("the header shows {}, the record has {} with a debt of {}, and the server has {}", header,
+                           user.coins(), user.coinsInDebit(), account.coins);
+    }
+    if (account.xp != user.progression()->xp || account.freeplays != user.pendingFreeplays()) {
+        return fmt::format("the record has {} XP and {} free plays, but the server {} and {}", user.progression()->xp,
+                           user.pendingFreeplays(), account.xp, account.freeplays);
+    }
+    return {};
+}
+
+void audit(Session& session, const Arguments& arguments) {
+    GameLoader& scene = root();
+    const std::int64_t id = scene.user().uid();
+    session.wait(FLUSH_SECONDS);
+    if (scene.games()->isRoundOpen()) {
+        fail("a round is still open");
+    }
+    if (!session.waitUntil([&] { return disagreement(scene, session.probe().account(id)).empty(); })) {
+        fail("{}", disagreement(scene, session.probe().account(id)));
+    }
+
+    const server::AccountReport account = session.probe().account(id);
+    const ProgressionData& progression = *scene.user().progression();
+    const int paidLevel = progression.level->id - static_cast<int>(progression.newLevels.size());
+    std::optional<Ledger>& ledger = session.ledger();
+    const bool isAny = arguments.size() > 0 && arguments[0] == "any";
+    if (!isAny) {
+        if (!ledger || ledger->accountId() != id) {
+            fail("this account's earlier balance is not known: begin with 'account' or 'audit any'");
+        }
+        ledger->reconcile(account, paidLevel, arguments.size() > 0 ? arguments.integer(0) : 0);
+    }
+    ledger.emplace(id, account, paidLevel);
+}
+
+void openPopup(Session& session, const Arguments& arguments) {
+    PopupOpeners& openers = *root().openers();
+    choose<Callback>(arguments[0], {{"powerups", [&] { openers.openPowerUpsPopup(); }},
+                                    {"leaderboard", [&] { openers.openLeaderBoard(); }},
+                                    {"manual_daub", [&] { openers.openManualDaubPopup([](const ItemRef&) {}); }}})();
+    session.settle();
+}
+
+}  // namespace
+
+void addLobbyCommands(Commands& commands) {
+    commands.add("open GAME", openGame);
+    commands.add("audit [OTHER_COINS|any]", audit);
+    commands.add("popup powerups|leaderboard|manual_daub", openPopup);
+}
+
+}  // namespace pellamor::drive
