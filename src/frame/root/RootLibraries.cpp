@@ -33,7 +33,8 @@ void RootLibraries::release(DisplayObject& object) {
     object.removeFromParent();
     object.dispose();
     if (entry) {
-        entry.mapped()->dispose();
+        // Once the button that closed the object has played its click, which is one of the library's sounds.
+        post([library = entry.mapped()] { library->dispose(); });
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
     /// Ignored while that file is on its way.
     void load(Request request);
-    /// Disposes the object, and the library that was kept for it.
+    /// Disposes the object, and before the next frame the library that was kept for it.
     void release(DisplayObject& object);
 
 private:

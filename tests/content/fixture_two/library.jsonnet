@@ -1,0 +1,2 @@
+// The library of a game that a test plays by hand.
+{ scenes: [{ type: 'sprite', id: 'mainscreen' }] }

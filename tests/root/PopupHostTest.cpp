@@ -1,0 +1,48 @@
+#include "frame/root/PopupOpeners.h"
+#include "frame/root/TutorialHost.h"
+#include "root/RootTest.h"
+#include "services/billing/BuyCoinsPopup.h"
+#include "services/user/DatabaseUser.h"
+
+namespace pellamor {
+namespace {
+
+using PopupHostTest = RootTest;
+
+TEST_F(PopupHostTest, APopupClosedInTheBackgroundGoesOnceTheAppIsBack) {
+    startInGame().dispatch(Game::BUY_COINS);
+    play("settle\nminimize");
+    const auto popup = refTo(root().child<BuyCoinsPopup>("main"));
+    callIfSet(popup->closeCallback(), *popup);
+    play("wait 5");
+    EXPECT_FALSE(popup->isDisposed());
+    EXPECT_FALSE(game().isHeld);
+    play("restore\nwait 1.5\ngone popup_mask 0");
+    EXPECT_TRUE(popup->isDisposed());
+}
+
+TEST_F(PopupHostTest, TheMaskStaysAndTheGameWaitsWhileAnyPopupIsShown) {
+    startInGame().dispatch(Game::BUY_COINS);
+    play("settle");
+    root().openers()->openGiftsPopup();
+    play(R"(settle
+            expect-disabled close-button
+            tap be_social.later_button
+            wait 1
+            expect-disabled menu-button)");
+    EXPECT_TRUE(game().isHeld);
+    play("tap close-button\nwait 1\nexpect-enabled menu-button");
+}
+
+TEST_F(PopupHostTest, AnotherTutorialSetsItsBitEvenWhenItIsLeftEarly) {
+    start();
+    root().user().setWatchedTutorial(1);
+    bool isOver = false;
+    root().tutorials()->loadOtherTutorial("tutorial_mobile.zkb", 4, [&] { isOver = true; });
+    play("settle\ntap exit-tutorial-button\naudit");
+    EXPECT_TRUE(isOver);
+    EXPECT_EQ(account().watchedTutorial, 5);
+}
+
+}  // namespace
+}  // namespace pellamor
