@@ -2,6 +2,8 @@
 
 #include "frame/FrameItemTypes.h"
 #include "frame/root/GameLoader.h"
+#include "frame/game/GameTypes.h"
+#include "games/slot/SlotTypes.h"
 #include "platform/Runtime.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/ItemTypes.h"
@@ -14,6 +16,8 @@ void registerLayers() {
     ItemTypes& types = ItemTypes::instance();
     services::registerItemTypes(types);
     frame::registerItemTypes(types);
+    slot::registerItemTypes(types);
+    slot::registerGameType(GameTypes::instance());
 }
 
 Ref<Sprite> makeRootScene() {

@@ -1,30 +1,13 @@
 #include "frame/game/BonusScreen.h"
 
-#include "platform/display/MovieClip.h"
-#include "platform/display/ParticleSystem.h"
 #include "scenes/display/Button.h"
 #include "scenes/display/WidgetHelpers.h"
 
 namespace pellamor {
 namespace {
 
-constexpr double POPUP_MOVE_SECONDS = 1.5;
 constexpr std::string_view POPUP_BUTTON = "button";
 constexpr std::string_view SHARE_TOGGLE = "share_button";
-
-void runAnimations(Sprite* group, bool run) {
-    if (!group) {
-        return;
-    }
-    group->setVisible(true);
-    for (const auto& child : group->children()) {
-        if (auto* clip = dynamic_cast<MovieClip*>(child.get())) {
-            run ? clip->play() : clip->stop();
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(child.get())) {
-            run ? particles->start() : particles->stop();
-        }
-    }
-}
 
 }  // namespace
 
@@ -47,12 +30,12 @@ void BonusScreen::stopBGAnimations() {
 }
 
 void BonusScreen::runIntroPopup(Sprite& popup, Callback onGone) {
-    movePopupIn(popup, [this, &popup, onGone = std::move(onGone)] { movePopupOut(popup, onGone); });
+    movePopupIn(popup, POPUP_MOVE_SECONDS, [this, &popup, onGone = std::move(onGone)] { movePopupOut(popup, onGone); });
 }
 
-void BonusScreen::runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone) {
+void BonusScreen::runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone, double dropSeconds) {
     Callback leave = guard([this, &popup, onGone = std::move(onGone)] { movePopupOut(popup, onGone); });
-    movePopupIn(popup, [this, &popup, coins, reason, leave = std::move(leave)] {
+    movePopupIn(popup, dropSeconds, [this, &popup, coins, reason, leave = std::move(leave)] {
         setButtonEnabled(popup.child(POPUP_BUTTON), false);
         const auto* toggle = popup.findChild<Button>(SHARE_TOGGLE);
         if (toggle && toggle->toggled() && _shareCoinsCallback) {
@@ -70,10 +53,10 @@ void BonusScreen::limitShareToggle(Sprite& popup, bool shareToggle) {
     }
 }
 
-void BonusScreen::movePopupIn(Sprite& popup, Callback onPressed) {
+void BonusScreen::movePopupIn(Sprite& popup, double seconds, Callback onPressed) {
     const Size size{popup.width(), popup.height()};
     popup.setPosition({(_screenSize.width - size.width) / 2, -size.height});
-    _popupMove = tween(popup, POPUP_MOVE_SECONDS).y((_screenSize.height - size.height) / 2).ease(Ease::OutBounce);
+    _popupMove = tween(popup, seconds).y((_screenSize.height - size.height) / 2).ease(Ease::OutBounce);
 
     DisplayObject& button = popup.child(POPUP_BUTTON);
     setButtonEnabled(button, true);

@@ -13,6 +13,7 @@ class BonusScreen : public Sprite, public IScreen {
 public:
     /// The area that popups move in, unless a screen sets another.
     static constexpr Size DEFAULT_SCREEN_SIZE{760, 630};
+    static constexpr double POPUP_MOVE_SECONDS = 1.5;
 
     /// Runs once the scene's children are there. An override calls this first.
     virtual void init(LibraryLoader& library);
@@ -41,7 +42,7 @@ protected:
     /// Bounces the popup in. The first press of its "button" drops it out, and `onGone` runs when it has left.
     void runIntroPopup(Sprite& popup, Callback onGone);
     /// As `runIntroPopup`, but while the popup's "share_button" is on, the press first shares the coins.
-    void runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone);
+    void runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone, double dropSeconds = POPUP_MOVE_SECONDS);
     /// Switches the popup's "share_button", if it has one, off for a player who cannot share.
     static void limitShareToggle(Sprite& popup, bool shareToggle);
 
@@ -52,7 +53,7 @@ protected:
     ShareCoinsCallback _shareCoinsCallback;
 
 private:
-    void movePopupIn(Sprite& popup, Callback onPressed);
+    void movePopupIn(Sprite& popup, double seconds, Callback onPressed);
     void movePopupOut(Sprite& popup, Callback onGone);
 
     std::string _introPopupName;

@@ -1,5 +1,7 @@
 #include "scenes/display/WidgetHelpers.h"
 
+#include "platform/display/MovieClip.h"
+#include "platform/display/ParticleSystem.h"
 #include "platform/controls/SkinnedButton.h"
 #include "platform/storage/Package.h"
 #include "scenes/display/BaseButton.h"
@@ -28,6 +30,20 @@ void setButtonEnabled(DisplayObject& button, bool enabled) {
 void showIfPresent(DisplayObject* object, bool visible) {
     if (object) {
         object->setVisible(visible);
+    }
+}
+
+void runAnimations(Sprite* group, bool run) {
+    if (!group) {
+        return;
+    }
+    group->setVisible(true);
+    for (const auto& child : group->children()) {
+        if (auto* clip = dynamic_cast<MovieClip*>(child.get())) {
+            run ? clip->play() : clip->stop();
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(child.get())) {
+            run ? particles->start() : particles->stop();
+        }
     }
 }
 

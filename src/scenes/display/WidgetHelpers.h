@@ -15,6 +15,9 @@ void showIfPresent(DisplayObject* object, bool visible);
 /// For a button of whichever class its scene chose; anything else is left as it is.
 void setButtonEnabled(DisplayObject& button, bool enabled);
 
+/// Shows a group, if there is one, and plays or stops the clips and particles directly in it.
+void runAnimations(Sprite* group, bool run);
+
 /// A white, centred field in a registered text style, whose text shrinks to fit.
 Ref<TextField> makeOverlayText(Size size, std::string fontName, float fontSize, std::string_view style);
 
