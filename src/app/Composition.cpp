@@ -1,8 +1,8 @@
 #include "app/Composition.h"
 
 #include "frame/FrameItemTypes.h"
-#include "frame/root/GameLoader.h"
 #include "frame/game/GameTypes.h"
+#include "frame/root/GameLoader.h"
 #include "games/slot/SlotTypes.h"
 #include "platform/Runtime.h"
 #include "scenes/display/TTFStyles.h"

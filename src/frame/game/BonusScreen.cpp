@@ -33,7 +33,8 @@ void BonusScreen::runIntroPopup(Sprite& popup, Callback onGone) {
     movePopupIn(popup, POPUP_MOVE_SECONDS, [this, &popup, onGone = std::move(onGone)] { movePopupOut(popup, onGone); });
 }
 
-void BonusScreen::runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone, double dropSeconds) {
+void BonusScreen::runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone,
+                              double dropSeconds) {
     Callback leave = guard([this, &popup, onGone = std::move(onGone)] { movePopupOut(popup, onGone); });
     movePopupIn(popup, dropSeconds, [this, &popup, coins, reason, leave = std::move(leave)] {
         setButtonEnabled(popup.child(POPUP_BUTTON), false);

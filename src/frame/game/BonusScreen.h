@@ -42,7 +42,8 @@ protected:
     /// Bounces the popup in. The first press of its "button" drops it out, and `onGone` runs when it has left.
     void runIntroPopup(Sprite& popup, Callback onGone);
     /// As `runIntroPopup`, but while the popup's "share_button" is on, the press first shares the coins.
-    void runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone, double dropSeconds = POPUP_MOVE_SECONDS);
+    void runEndPopup(Sprite& popup, std::int64_t coins, ShareReason reason, Callback onGone,
+                     double dropSeconds = POPUP_MOVE_SECONDS);
     /// Switches the popup's "share_button", if it has one, off for a player who cannot share.
     static void limitShareToggle(Sprite& popup, bool shareToggle);
 

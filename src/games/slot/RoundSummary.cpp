@@ -62,7 +62,8 @@ void logSpin(RoundHistory& round, RoundHistory& spin, const SlotTicket& ticket, 
 std::vector<int> winningCells(const SlotTicket& ticket) {
     std::vector<int> cells;
     for (const PrizeEntry& entry : ticket.prizeList) {
-        std::ranges::copy_if(entry.toAnimate, std::back_inserter(cells), [&](int cell) { return !contains(cells, cell); });
+        std::ranges::copy_if(entry.toAnimate, std::back_inserter(cells),
+                             [&](int cell) { return !contains(cells, cell); });
     }
     return cells;
 }

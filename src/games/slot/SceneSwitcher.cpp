@@ -29,9 +29,9 @@ void SceneSwitcher::changeScene(IScreen& from, IScreen& to, bool shareToggle, Ca
     }
     present(*popup);
     from.showEndPopup(*popup, shareToggle, guard([this, popup, &from, &to, then = std::move(then)] {
-                          popup->removeFromParent();
-                          showIntroPopup(from, to, then);
-                      }));
+        popup->removeFromParent();
+        showIntroPopup(from, to, then);
+    }));
 }
 
 Sprite* SceneSwitcher::findPopup(const std::string& name) const {
@@ -68,9 +68,9 @@ void SceneSwitcher::showIntroPopup(IScreen& from, IScreen& to, Callback then) {
     from.holdAnimationsAndSounds();
     present(*popup);
     to.showIntroPopup(*popup, guard([this, popup, &from, &to, then = std::move(then)] {
-                          popup->removeFromParent();
-                          switchScene(from, to, then);
-                      }));
+        popup->removeFromParent();
+        switchScene(from, to, then);
+    }));
 }
 
 void SceneSwitcher::switchScene(IScreen& from, IScreen& to, Callback then) {

@@ -2,11 +2,11 @@
 
 #include "core/events/GameEvent.h"
 #include "core/l10n/LocalizationProvider.h"
-#include "games/slot/component/ReelConfiguration.h"
 #include "frame/game/components/AppSlotButtonBar.h"
 #include "games/slot/RoundSummary.h"
 #include "games/slot/SceneSwitcher.h"
 #include "games/slot/SlotView.h"
+#include "games/slot/component/ReelConfiguration.h"
 #include "games/slot/math/SlotMath.h"
 #include "platform/log/Logger.h"
 #include "scenes/display/AlertDialog.h"

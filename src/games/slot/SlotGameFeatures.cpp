@@ -131,7 +131,8 @@ void SlotGame::onBonusEnded() {
     }
     _slotView->continueLineAnimations();
     _scenes->changeScene(*_bonus, *_slotView, _user->fbLogged(), [this] {
-        shareFeatureOnce(lastEntryWith(_currentTicket, &PrizeEntry::bonus).name, [this] { onBonusChangeScreenEnded(); });
+        shareFeatureOnce(lastEntryWith(_currentTicket, &PrizeEntry::bonus).name,
+                         [this] { onBonusChangeScreenEnded(); });
     });
 }
 

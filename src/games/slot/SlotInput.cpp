@@ -22,9 +22,9 @@ constexpr std::pair<std::string_view, EventType> BUTTON_ACTIONS[] = {
 }  // namespace
 
 SlotInput::SlotInput(Sprite& screen, Sprite& bar, ActionCallback onAction, Callback beforePlayButton)
-    : _bar(bar), _playButton(bar.child<Button>("play-button")), _autoPlayButton(bar.child<Button>("cancel-auto-button")),
-      _onAction(std::move(onAction)), _beforePlayButton(std::move(beforePlayButton)),
-      _swipe(make<SwipeGesture>(screen, std::vector{Swipe::Down})) {
+    : _bar(bar), _playButton(bar.child<Button>("play-button")),
+      _autoPlayButton(bar.child<Button>("cancel-auto-button")), _onAction(std::move(onAction)),
+      _beforePlayButton(std::move(beforePlayButton)), _swipe(make<SwipeGesture>(screen, std::vector{Swipe::Down})) {
     for (const auto& [name, action] : BUTTON_ACTIONS) {
         bar.child<Button>(name).on(Event::TRIGGERED, this, [this, action = action] {
             if (!_isAutoPlay) {

@@ -127,7 +127,9 @@ void SlotView::onPrizeSwapped(const Event& event) {
 }
 
 void SlotView::announce(const PrizeEntry& prize) {
-    const auto say = [this](const std::string& phrase, const TextArguments& args) { pushMessage(phrase, true, 0, args); };
+    const auto say = [this](const std::string& phrase, const TextArguments& args) {
+        pushMessage(phrase, true, 0, args);
+    };
     if (prize.bonus) {
         _bonusEnded ? say("${slot_bonus_phrase_after}", {prize.prize}) : say("${slot_bonus_phrase_before}", {""});
     } else if (prize.freespin) {

@@ -1,8 +1,8 @@
 #include "scenes/display/WidgetHelpers.h"
 
+#include "platform/controls/SkinnedButton.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/ParticleSystem.h"
-#include "platform/controls/SkinnedButton.h"
 #include "platform/storage/Package.h"
 #include "scenes/display/BaseButton.h"
 #include "scenes/display/TTFStyles.h"

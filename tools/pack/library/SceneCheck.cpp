@@ -38,8 +38,10 @@ private:
             return name.empty() || (key == "upTexture" && name == "blank") || hasTexture(name);
         }
         if (PREFIX_KEYS.contains(key)) {
-            const auto first = _textures.lower_bound(name);
-            return first != _textures.end() && first->starts_with(name);
+            // A reel puts each symbol's name in place of "%s".
+            const std::string prefix = name.substr(0, name.find("%s"));
+            const auto first = _textures.lower_bound(prefix);
+            return first != _textures.end() && first->starts_with(prefix);
         }
         if (key == "particle") {
             return _recipes.emitters().contains(name);

@@ -104,9 +104,8 @@ void ReelContainer::stopAll() {
 
 void ReelContainer::moveDown(double seconds, Ease ease) {
     placeClips(0);
-    _move = tween(seconds).value(0, 1, [this](double offset) { placeClips(offset); }).ease(ease).then([this] {
-        turn();
-    });
+    _move =
+        tween(seconds).value(0, 1, [this](double offset) { placeClips(offset); }).ease(ease).then([this] { turn(); });
 }
 
 void ReelContainer::turn() {

@@ -263,7 +263,8 @@ void MultiplierFreespin::animateIncrease(int count, int cell) {
     cancelTweens(text);
     tween(text, INCREASE_SECONDS)
         .position(to - Point{text.width() / 2, 0})
-        .value(0, 1, [&sparks, from, to](double way) { sparks.setEmitter(from + (to - from) * static_cast<float>(way)); })
+        .value(0, 1,
+               [&sparks, from, to](double way) { sparks.setEmitter(from + (to - from) * static_cast<float>(way)); })
         .ease(Ease::InBack)
         .then([this, &item] {
             item.setVisible(false);

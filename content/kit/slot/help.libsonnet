@@ -1,0 +1,95 @@
+// The help pages, which follow from the rules: the paytable, the special symbols and the paylines.
+local k = import '../kit.libsonnet';
+local layout = import 'layout.libsonnet';
+local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
+
+local W = 940, H = 630, X = W / 2, TOP = 98, BODY_H = 430;
+
+local indexes(list) = std.range(0, std.length(list) - 1);
+local page(number, heading, children) = s.group('page_' + number, [s.text(null, X, 37, 420, 58, heading, 40, font='title'), children]);
+local tray(x, y, w, h) = s.stretched(null, x, y, w, h, ui.tray(56, 56), 22);
+// The first frame of the symbol's clip, so that the help needs no pictures of its own.
+local symbolIcon(symbol, x, y, size) =
+  local scale = size / layout.symbolSize;
+  s.image(null, x - size / 2, y - size / 2, 'symbol_' + symbol + '_00') + { scaleX: scale, scaleY: scale };
+
+// The game fills "txt_1" with the pay for five, "txt_2" for four, and so on.
+local paytable(rows) =
+  local pitchX = 216, pitchY = 132, perRow = 4;
+  [
+    local row = rows[i], line = std.floor(i / perRow), inLine = std.min(perRow, std.length(rows) - line * perRow);
+    local counts = [count for count in [5, 4, 3, 2] if std.member(row.match, count)];
+    s.group(row.symbol, [
+      tray(0, 0, pitchX - 10, pitchY - 10),
+      symbolIcon(row.symbol, -50, 0, 104),
+      [
+        s.text('txt_' + (6 - counts[n]), 54, 27 * (n - (std.length(counts) - 1) / 2), 96, 27, '${slot_help_pay}', 20, if n == 0 then c.yellow else c.white) + s.left
+        for n in indexes(counts)
+      ],
+    ], X + pitchX * (i - line * perRow - (inLine - 1) / 2), TOP + pitchY * (line + 0.5))
+    for i in indexes(rows)
+  ] + [s.paragraph(null, X, TOP + BODY_H - 16, W - 120, 30, '${slot_help_pays}', 19, c.cream)];
+
+local features(theme) =
+  local rules = theme.math.base_game, freespins = rules.freespins, game = freespins.game;
+  local feature(symbol, heading, text, figures) = { symbol: symbol, heading: heading, text: text, figures: figures };
+  local ownText(symbol, fallback) = std.get(theme.symbols[symbol], 'help', fallback);
+  local pairs(trigger) = std.join('\n', [trigger.match[i] + ' = ' + trigger.times[i] for i in indexes(trigger.match)]);
+  local multiplier(symbols, factor, text) = [feature(symbol, '${slot_multiplier}', text, 'x' + factor) for symbol in symbols];
+  local retrigger = std.get(rules, 'retrigger');
+  [feature(wild.symbol, '${slot_help_wild}', ownText(wild.symbol, '${slot_help_wild_text}'), null) for wild in std.get(rules, 'substitutes', [])]
+  + [feature(symbol, '${slot_free_spins}', ownText(symbol, '${slot_help_freespins}'), pairs(freespins)) for symbol in freespins.symbols]
+  + (if retrigger == null then [] else [
+       feature(symbol, '${slot_help_retrigger}', '${slot_help_retrigger_text}', std.join('\n', ['+' + spins for spins in std.set(retrigger.pool)]))
+       for symbol in retrigger.symbols
+     ])
+  + multiplier(std.get(rules, 'multiplierSymbols', []), std.get(rules, 'multiplier'), '${slot_help_multiplier}')
+  + multiplier(std.get(game, 'multiplierSymbols', []), std.get(game, 'multiplier'), '${slot_help_freespin_multiplier}')
+  + [
+    feature(bonus.symbols[0], '${slot_bonus_game}', ownText(bonus.symbols[0], '${slot_help_bonus}'), std.join('\n', ['' + count for count in bonus.match]))
+    for bonus in std.objectValues(std.get(rules, 'bonuses', {}))
+  ];
+
+// One column of up to three, or two columns of up to six.
+local featureCards(list) =
+  local columns = if std.length(list) > 3 then 2 else 1, w = 860 / columns - 10, pitchY = BODY_H / 3;
+  [
+    local card = list[i], textW = w - 122 - (if card.figures == null then 10 else 84), textX = 118 + (textW - w) / 2;
+    s.group(null, [
+      tray(0, 0, w, pitchY - 10),
+      symbolIcon(card.symbol, 60 - w / 2, 0, 108),
+      s.amount(null, textX, -44, textW, 32, card.heading, 24) + s.left,
+      s.paragraph(null, textX, 16, textW, 88, card.text, 20) + s.left + s.top,
+      if card.figures != null then s.text(null, w / 2 - 48, 0, 80, 110, card.figures, 22, c.yellow),
+    ], X + (w + 10) * (std.modulo(i, columns) - (columns - 1) / 2), TOP + pitchY * (std.floor(i / columns) + 0.5))
+    for i in indexes(list)
+  ];
+
+local paylines(theme) =
+  local columns = std.ceil(std.length(theme.math.paylines) / 5), w = 83 * columns - 10, scale = std.min(1.2, 840 / w);
+  local emptyCells = d.copies(d.rect(13, 13, '#ffffff26', 3), [{ x: 14 * column, y: 14 * row } for column in std.range(-2, 2) for row in [-1, 0, 1]]);
+  local bothWays = std.get(theme.math.base_game, 'paying_method') == 1;
+  [
+    {
+      type: 'help_dynamic_paytable',
+      id: 'paylines',
+      x: X - w * scale / 2,
+      y: TOP + 196 - 160 * scale,
+      scaleX: scale,
+      scaleY: scale,
+      panel_image: d.stack(73, 45, [d.rect(73, 45, c.well, 4), emptyCells]),
+      dot_image: d.rect(13, 13, c.gold, 3),
+    },
+    s.paragraph(null, X, TOP + BODY_H - 16, W - 120, 30, if bothWays then '${slot_help_both_ways}' else '${slot_help_left_to_right}', 19, c.cream),
+  ];
+
+function(theme) s.item('slot_helpscreen', 'help', [
+  layout.veil() + { x+: W / 2 - layout.centreX, y+: 16 },
+  s.image(null, X, H / 2, ui.popup(W, H, theme.colors.popup, theme.colors.ribbon, rim=theme.colors.rim) + d.density(1.25)),
+  page(1, '${slot_help_paytable}', paytable(theme.math.base_game.paytable)),
+  page(2, '${slot_help_features}', featureCards(features(theme))),
+  page(3, '${slot_help_paylines}', paylines(theme)),
+  s.roundButton('previous-help-button', X - 190, H - 62, 66, 'left'),
+  s.button('exit-help-button', X, H - 62, 280, 66, '${slot_help_back}', size=24),
+  s.roundButton('next-help-button', X + 190, H - 62, 66, 'right'),
+], layout.centreX - W / 2, -16)
