@@ -17,6 +17,7 @@ local floatMenu =
     s.stretched('background', 0, 0, 70, 70, ui.panel(70, 70, '#2a0c5c', radius=20, edge=3.5), 28) + s.corner,
     s.group('buttons', [
       entry('buy_coins_button', 'buy_coins', 'coin', c.green),
+      entry('map_button', 'menu_bar_map', 'desert-island', c.teal),
       entry('gifts_button', 'menu_bar_gifts', 'wrapped-gift'),
       entry('invite_friends_button', 'menu_bar_invite_friends', 'love-letter'),
       entry('how_to_play_button', 'menu_bar_how_to_play', 'light-bulb'),
@@ -28,7 +29,7 @@ local floatMenu =
   ])) + {
     gap: 4,
     states: {
-      common: ['buy_coins_button', 'gifts_button', 'invite_friends_button', 'how_to_play_button', 'language_button', 'sound_button'],
+      common: ['buy_coins_button', 'map_button', 'gifts_button', 'invite_friends_button', 'how_to_play_button', 'language_button', 'sound_button'],
       ingame: ['lobby_button'],
       facebook: ['logout_button'],
     },

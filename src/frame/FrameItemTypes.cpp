@@ -5,6 +5,7 @@
 #include "frame/game/components/VerticalMenu.h"
 #include "frame/lobby/MobileLobby.h"
 #include "frame/lobby/WebLobby.h"
+#include "frame/map/MapItemTypes.h"
 #include "frame/popups/DailyBonusPopup.h"
 #include "frame/popups/FacebookPopup.h"
 #include "frame/popups/GiftsPopup.h"
@@ -18,6 +19,8 @@
 namespace pellamor::frame {
 
 void registerItemTypes(ItemTypes& types) {
+    registerMapItemTypes(types);
+
     types.plain<AppSlotButtonBar>("app-slot-buttonbar");
     types.plain<AppBingoButtonBar>("app-bingo-buttonbar");
     types.add("vertical-menu", &VerticalMenu::fromItem);

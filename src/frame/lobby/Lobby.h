@@ -60,6 +60,8 @@ public:
     void setInviteFriendsCallback(Callback callback) { _inviteFriendsCallback = std::move(callback); }
     const Callback& giftsCallback() const { return _giftsCallback; }
     void setGiftsCallback(Callback callback) { _giftsCallback = std::move(callback); }
+    const Callback& mapCallback() const { return _mapCallback; }
+    void setMapCallback(Callback callback) { _mapCallback = std::move(callback); }
     const LoadGameCallback& loadGameCallback() const { return _loadGameCallback; }
     void setLoadGameCallback(LoadGameCallback callback) { _loadGameCallback = std::move(callback); }
     const Callback& gotoLobbyCallback() const { return _gotoLobbyCallback; }
@@ -130,6 +132,7 @@ private:
     Callback _buyCoinsCallback;
     Callback _inviteFriendsCallback;
     Callback _giftsCallback;
+    Callback _mapCallback;
     LoadGameCallback _loadGameCallback;
     Callback _gotoLobbyCallback;
     Callback _reopenTutorialCallback;

@@ -161,6 +161,7 @@ void MobileLobby::addMenuEntries() {
     });
     add("invite_friends_button", [this] { callIfSet(inviteFriendsCallback()); });
     add("gifts_button", [this] { callIfSet(giftsCallback()); });
+    add("map_button", [this] { callIfSet(mapCallback()); });
     add("buy_coins_button", [this] { callIfSet(buyCoinsCallback()); });
     add("how_to_play_button", [this] { reopenTutorial(); });
     add("lobby_button", [this] { gotoLobby(); });

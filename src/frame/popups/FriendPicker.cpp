@@ -30,6 +30,29 @@ void sortByName(std::vector<Friend>& friends) {
     std::ranges::stable_sort(friends, {}, &Friend::name);
 }
 
+std::vector<Friend> searchByName(const std::vector<Friend>& friends, const std::string& text) {
+    const std::string wanted = searchForm(text);
+    std::vector<Friend> found;
+    std::ranges::copy_if(friends, std::back_inserter(found), [&wanted](const Friend& person) {
+        return searchForm(person.name).find(wanted) != std::string::npos;
+    });
+    return found;
+}
+
+FriendIds selectedFriendIds(const List& list) {
+    FriendIds ids;
+    for (const Friend& person : list.selectedItems<Friend>()) {
+        ids.push_back(person.id);
+    }
+    return ids;
+}
+
+void selectFirst(List& list, int count) {
+    std::vector<int> indices(std::min(count, list.itemCount()));
+    std::iota(indices.begin(), indices.end(), 0);
+    list.setSelectedIndices(indices);
+}
+
 FriendPicker::FriendPicker(Controls controls, std::function<void(int)> onChanged)
     : _controls(controls), _onChanged(std::move(onChanged)) {
     // Clear rather than hidden, since it has to take the tap that gives it the focus.
@@ -55,11 +78,7 @@ void FriendPicker::clearSelection() {
 }
 
 FriendIds FriendPicker::selectedIds() const {
-    FriendIds ids;
-    for (const Friend& person : _controls.list.selectedItems<Friend>()) {
-        ids.push_back(person.id);
-    }
-    return ids;
+    return selectedFriendIds(_controls.list);
 }
 
 void FriendPicker::onFocusIn() {
@@ -80,20 +99,12 @@ void FriendPicker::onFocusOut() {
 }
 
 void FriendPicker::onSearchChanged() {
-    const std::string wanted = searchForm(_controls.searchInput.text());
-    std::vector<Friend> found;
-    std::ranges::copy_if(_searchable, std::back_inserter(found), [&wanted](const Friend& person) {
-        return searchForm(person.name).find(wanted) != std::string::npos;
-    });
-    _controls.list.setItems(found);
+    _controls.list.setItems(searchByName(_searchable, _controls.searchInput.text()));
     onListChanged();
 }
 
 void FriendPicker::onSelectAll() {
-    const int count = std::min({_listedCount, _controls.list.itemCount(), MAX_SELECTED});
-    std::vector<int> indices(_controls.selectAll.toggled() ? count : 0);
-    std::iota(indices.begin(), indices.end(), 0);
-    _controls.list.setSelectedIndices(indices);
+    selectFirst(_controls.list, _controls.selectAll.toggled() ? std::min(_listedCount, MAX_SELECTED) : 0);
 }
 
 void FriendPicker::onListChanged() {

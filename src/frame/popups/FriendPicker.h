@@ -13,6 +13,12 @@ class TextInput;
 
 /// By a plain comparison of the names, so capitals come before small letters.
 void sortByName(std::vector<Friend>& friends);
+/// Those whose name contains the text, in capitals or not.
+std::vector<Friend> searchByName(const std::vector<Friend>& friends, const std::string& text);
+/// Of a list of friends, in the order in which they were selected.
+FriendIds selectedFriendIds(const List& list);
+/// Replaces the selection by at most that many rows from the top.
+void selectFirst(List& list, int count);
 
 /// Works a list of friends to choose from, its search box and its "select all" toggle.
 class FriendPicker : public Owner {

@@ -15,6 +15,14 @@ public:
     virtual void setUser(User& user) = 0;
 };
 
+/// How the offer of a power-up has ended.
+struct ManualDaubChoice {
+    bool isConfirmed = false;  ///< when it is not, nothing has been spent
+    ItemRef powerUp = {};      ///< already spent on the server; null for a round without one
+};
+
+using ManualDaubChoiceCallback = std::function<void(const ManualDaubChoice&)>;
+
 /// The popup that offers a power-up before a round of manual daubing.
 class ManualDaubPopup : public UserPopup {
 public:

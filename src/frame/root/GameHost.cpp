@@ -52,6 +52,7 @@ void GameHost::gotoLobby() {
     }
     if (const auto left = std::exchange(_currentGameInfo, std::nullopt)) {
         UserLogger::getInstance().logAction(UserAction::left(left->id));
+        callIfSet(_callbacks.left);
     }
 }
 

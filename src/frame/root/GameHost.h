@@ -18,6 +18,7 @@ public:
         ShareCoinsCallback shareCoins;
         Callback buyCoins;
         Callback levelUp;
+        Callback left;  ///< also after a failed load
     };
 
     GameHost(RootLibraries& libraries, Lobby& lobby, User& user);

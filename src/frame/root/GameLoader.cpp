@@ -3,6 +3,7 @@
 #include "frame/lobby/Lobby.h"
 #include "frame/root/GameHost.h"
 #include "frame/root/LoginFlow.h"
+#include "frame/root/MapHost.h"
 #include "frame/root/PopupHost.h"
 #include "frame/root/PopupOpeners.h"
 #include "frame/root/Purchases.h"
@@ -40,8 +41,9 @@ void GameLoader::printPosition(const DisplayObject& object) {
 }
 
 void GameLoader::onDispose() {
-    for (Owner* part : std::initializer_list<Owner*>{_tutorials.get(), _openers.get(), _purchases.get(), _sharing.get(),
-                                                     _login.get(), _popups.get(), _games.get(), _libraries.get()}) {
+    for (Owner* part :
+         std::initializer_list<Owner*>{_tutorials.get(), _map.get(), _openers.get(), _purchases.get(), _sharing.get(),
+                                       _login.get(), _popups.get(), _games.get(), _libraries.get()}) {
         if (part) {
             part->dispose();
         }
@@ -70,6 +72,7 @@ void GameLoader::makeCollaborators() {
     _sharing = make<SocialSharing>(*_user, *_login, *_games);
     _purchases = make<Purchases>(*_user, *_lobby);
     _openers = make<PopupOpeners>(*_popups, *_user, *_lobby, *_games, *_login, *_sharing, *_purchases);
+    _map = make<MapHost>(*_popups, *_openers, *_games, *_login, *_user);
     _tutorials = make<TutorialHost>(*this, *_libraries, *_lobby, *_user);
 
     _login->setSessionCallback(guard(&GameLoader::checkNextItemBeforeStart));
@@ -80,6 +83,7 @@ void GameLoader::wireLobby() {
     _lobby->setBuyCoinsCallback(_openers->guard(&PopupOpeners::openBuyCoinsPopup));
     _lobby->setInviteFriendsCallback(_openers->guard(&PopupOpeners::openInviteFriendsPopup));
     _lobby->setGiftsCallback(_openers->guard(&PopupOpeners::openGiftsPopup));
+    _lobby->setMapCallback(_map->guard(&MapHost::open));
     _lobby->setLoadGameCallback(_games->guard(&GameHost::loadGame));
     _lobby->setGotoLobbyCallback(_games->guard(&GameHost::gotoLobby));
     _lobby->setReopenTutorialCallback(guard(&GameLoader::downloadTutorial));
@@ -91,7 +95,8 @@ void GameLoader::wireGames() {
     _games->setCallbacks({.shareWinnings = _openers->guard(&PopupOpeners::shareWinnings),
                           .shareCoins = _sharing->guard(&SocialSharing::shareCoins),
                           .buyCoins = _openers->guard(&PopupOpeners::openBuyCoinsPopup),
-                          .levelUp = _openers->guard(&PopupOpeners::openLevelUp)});
+                          .levelUp = _openers->guard(&PopupOpeners::openLevelUp),
+                          .left = _map->guard(&MapHost::onGameLeft)});
 }
 
 void GameLoader::checkNextItemBeforeStart() {
@@ -113,11 +118,13 @@ void GameLoader::checkNextItemBeforeStart() {
 
 void GameLoader::downloadTutorial() {
     // Its pages point at the lobby.
+    _map->close();
     _games->leaveGame();
     _tutorials->downloadTutorial(guard(&GameLoader::checkNextItemBeforeStart));
 }
 
 void GameLoader::logoutFB() {
+    _map->close();
     _tutorials->forgetSkipping();
     _login->logoutFB();
 }

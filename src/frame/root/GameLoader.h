@@ -10,6 +10,7 @@ class GameHost;
 class InitialLoader;
 class Lobby;
 class LoginFlow;
+class MapHost;
 class PopupHost;
 class PopupOpeners;
 class Purchases;
@@ -59,6 +60,7 @@ private:
     Ref<SocialSharing> _sharing;
     Ref<Purchases> _purchases;
     Ref<PopupOpeners> _openers;
+    Ref<MapHost> _map;
     Ref<TutorialHost> _tutorials;
 };
 

@@ -159,12 +159,21 @@ void PopupOpeners::openLeaderBoard() {
                             [this](UserPopup& popup) { prepare(popup); });
 }
 
-void PopupOpeners::openManualDaubPopup(ManualDaubPopup::StartGameCallback callback) {
-    _popups.open<ManualDaubPopup>({"manual_daub.zkb", "ManualDaub"}, [this, callback](ManualDaubPopup& popup) {
-        popup.setStartGameCallback(callback);
-        prepare(popup);
-        popup.openPopup();
+void PopupOpeners::openManualDaubPopup(ManualDaubChoiceCallback onChosen) {
+    const auto choice = std::make_shared<ManualDaubChoice>();
+    const auto answer = [choice, onChosen = std::move(onChosen)] { callIfSet(onChosen, *choice); };
+    const auto close = guard([this, answer](Popup& popup) {
+        _popups.closeGeneralPopup(popup);
+        answer();
     });
+    _popups.open<ManualDaubPopup>(
+        {.fileName = "manual_daub.zkb", .view = "ManualDaub", .onFailed = answer},
+        [this, choice, close](ManualDaubPopup& popup) {
+            popup.setStartGameCallback([choice](ItemRef powerUp) { *choice = {true, std::move(powerUp)}; });
+            popup.setCloseCallback(close);
+            popup.setUser(_user);
+            popup.openPopup();
+        });
 }
 
 void PopupOpeners::onConsumeBonusComplete(const BalanceChange& balance, Callback callback) {

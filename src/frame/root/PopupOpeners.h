@@ -34,7 +34,8 @@ public:
 
     void openPowerUpsPopup();
     void openLeaderBoard();
-    void openManualDaubPopup(ManualDaubPopup::StartGameCallback callback);
+    /// Answers once: when the popup has closed and the game has been told so, or when it could not be loaded.
+    void openManualDaubPopup(ManualDaubChoiceCallback onChosen);
 
 private:
     void onFinishedLevelUp(Popup& popup);

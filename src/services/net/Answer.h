@@ -14,6 +14,8 @@ struct RequestFailure {
     std::string error;
     /// 0 when no answer came.
     int status = 0;
+    /// The transport's number for what went wrong with a JSON request; 0 when it has none.
+    int errorId = 0;
 };
 
 template <class Answer>

@@ -32,8 +32,9 @@ Callback judge(const Event& event, const AnswerReader& reader, const OnFailure& 
             LOG.warn("Cannot use the answer of {0}: {1}", loader.url(), error.what());
         }
     }
+    const auto* transportError = event.findData<JsonLoaderError>();
     const RequestFailure failure{isComplete && answer.is_object() && !isSuccess, json::get(answer, "error", ""),
-                                 loader.status()};
+                                 loader.status(), transportError ? transportError->errorId : 0};
     return [onFailed, failure] { callIfSet(onFailed, failure); };
 }
 

@@ -102,7 +102,7 @@ void openPopup(Session& session, const Arguments& arguments) {
     PopupOpeners& openers = *root().openers();
     choose<Callback>(arguments[0], {{"powerups", [&] { openers.openPowerUpsPopup(); }},
                                     {"leaderboard", [&] { openers.openLeaderBoard(); }},
-                                    {"manual_daub", [&] { openers.openManualDaubPopup([](const ItemRef&) {}); }}})();
+                                    {"manual_daub", [&] { openers.openManualDaubPopup(nullptr); }}})();
     session.settle();
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/display/renderers/LeaderboardItemRenderer.h"
 
+#include "core/utils/Utf16.h"
 #include "core/utils/Utils.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/display/Image.h"
@@ -13,22 +14,11 @@ namespace {
 constexpr std::size_t NAME_LENGTH = 14;
 constexpr Size ICON_SIZE{34, 31};
 
-/// The length of a UTF-8 text in UTF-16 code units.
-std::size_t lengthOf(std::string_view text) {
-    std::size_t units = 0;
-    for (const unsigned char byte : text) {
-        const bool startsCharacter = (byte & 0xc0) != 0x80;
-        const bool startsSurrogatePair = byte >= 0xf0;
-        units += (startsCharacter ? 1 : 0) + (startsSurrogatePair ? 1 : 0);
-    }
-    return units;
-}
-
 }  // namespace
 
 std::string LeaderboardItemRenderer::shortName(const std::string& name) {
     const std::size_t lastSpace = name.rfind(' ');
-    if (lengthOf(name) <= NAME_LENGTH || lastSpace == std::string::npos) {
+    if (utf16Length(name) <= NAME_LENGTH || lastSpace == std::string::npos) {
         return name;
     }
 
@@ -36,10 +26,10 @@ std::string LeaderboardItemRenderer::shortName(const std::string& name) {
     std::size_t space = name.find(' ');
     std::string head = name.substr(0, space);
     std::string tail = name.substr(lastSpace);
-    if (lengthOf(head + tail) > NAME_LENGTH) {
+    if (utf16Length(head + tail) > NAME_LENGTH) {
         tail = Utils::abbreviateName(tail);
     }
-    while (space != lastSpace && lengthOf(head + tail) < NAME_LENGTH) {
+    while (space != lastSpace && utf16Length(head + tail) < NAME_LENGTH) {
         const std::size_t nextSpace = name.find(' ', space + 1);
         head += Utils::abbreviateName(name.substr(space, nextSpace - space));
         space = nextSpace;
