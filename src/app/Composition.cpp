@@ -3,6 +3,7 @@
 #include "frame/FrameItemTypes.h"
 #include "frame/game/GameTypes.h"
 #include "frame/root/GameLoader.h"
+#include "games/bingo/BingoTypes.h"
 #include "games/slot/SlotTypes.h"
 #include "platform/Runtime.h"
 #include "scenes/display/TTFStyles.h"
@@ -18,6 +19,8 @@ void registerLayers() {
     frame::registerItemTypes(types);
     slot::registerItemTypes(types);
     slot::registerGameType(GameTypes::instance());
+    bingo::registerItemTypes(types);
+    bingo::registerGameType(GameTypes::instance());
 }
 
 Ref<Sprite> makeRootScene() {

@@ -1,0 +1,1 @@
+(import 'dorvel_bingo/library.jsonnet') { theme+: { web: true } }

@@ -1,0 +1,1 @@
+(import 'rivizud_bingo/library.jsonnet') { theme+: { web: true } }
