@@ -20,6 +20,6 @@ scenery.backdrop(W, H, ['#1c8fe0', '#7fd8f7', '#fff3c4', '#fff3c4'], [
   scenery.scatter(W, 240, d.art('blossom', 26), 40, 6, 0.6, 30) + d.at(0, 330),
   thing('mushroom', 120, -560, 180),
   thing('mushroom', 74, -470, 210),
-  thing('sheep', 84, -445, 104),
+  thing('ewe', 84, -445, 104),
   scenery.vignette(W, H, '#00203060'),
 ])
