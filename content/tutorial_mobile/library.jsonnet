@@ -10,8 +10,8 @@ local CARD = { w: 1000, h: 164 };
 local card(number, topic, art) = [
   s.image(null, 0, 0, ui.panel(CARD.w, CARD.h, layers=[ui.burst(280) + d.alpha(0.6) + d.at(-410, 0)])),
   s.image(null, -410, 0, ui.icon(art, 124)),
-  s.heading(null, -76, -44, 520, 52, '${tutorial_' + topic + '_title}', 36) + s.left,
-  s.paragraph('text', -66, 24, 540, 88, '${tutorial_' + topic + '_text}', 22) + s.left + s.top,
+  s.heading(null, -76, -42, 520, 52, '${tutorial_' + topic + '_title}', 36) + s.left,
+  s.paragraph('text', -66, 22, 540, 84, '${tutorial_' + topic + '_text}', 23) + s.left,
   tour.dots(344, -42, number),
   tour.previous(250, 22),
   tour.next(382, 22),

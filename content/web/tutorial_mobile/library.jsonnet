@@ -39,8 +39,8 @@ local tile(fill, name, hero) = ui.gameTile(310, 380, fill, name, hero) + d.scale
       lesson(3, 'coins', [
         picture(-110, 0, ui.well(290, 64, 28)),
         picture(-250, 0, k.props.coin(100)),
-        s.amount(null, -86, 0, 210, 54, '10,000', 40),
-        button(180, 0, 250, c.green, '${buy_coins}'),
+        s.amount(null, -86, 0, 210, 54, '10000', 40),
+        button(180, 0, 250, c.green, '${lobby_buy_coins}'),
       ]),
       lesson(4, 'level', [
         picture(30, 0, ui.well(460, 60, 30)),
@@ -50,7 +50,7 @@ local tile(fill, name, hero) = ui.gameTile(310, 380, fill, name, hero) + d.scale
       ]),
       lesson(5, 'bonus', [
         [picture(84 * i - 220, -40, k.props.coin(72)) for i in std.range(0, 4)],
-        picture(214, -46, ui.icon('ferris-wheel', 104)),
+        picture(214, -46, k.props.wheel(96, d.times(8, function(slot) null))),
         button(0, 58, 340, c.green, '${collect}'),
       ]),
       lesson(6, 'friends', [
@@ -65,7 +65,7 @@ local tile(fill, name, hero) = ui.gameTile(310, 380, fill, name, hero) + d.scale
         picture(170, 0, ui.roundButton(120, 'help')),
       ]),
       fullPage('page_8', tour.end),
-    ]) + tour.onStage(50, 52),
+    ]) + tour.onStage(50, 52) + { scaleX: 1.2, scaleY: 1.2 },
   ])],
   music: {
     tutorial_loop_snd: k.music.loop('lounge', 'F Dm Gm C7 Am D7 Gm C7', |||

@@ -55,8 +55,6 @@ void selectFirst(List& list, int count) {
 
 FriendPicker::FriendPicker(Controls controls, std::function<void(int)> onChanged)
     : _controls(controls), _onChanged(std::move(onChanged)) {
-    // Clear rather than hidden, since it has to take the tap that gives it the focus.
-    controls.searchInput.setAlpha(0);
     controls.searchText.setTouchable(false);
     controls.searchInput.on(TextInput::FOCUS_IN, this, &FriendPicker::onFocusIn);
     controls.searchInput.on(TextInput::FOCUS_OUT, this, &FriendPicker::onFocusOut);
@@ -84,7 +82,6 @@ FriendIds FriendPicker::selectedIds() const {
 void FriendPicker::onFocusIn() {
     TextInput& input = _controls.searchInput;
     _controls.searchText.setVisible(false);
-    input.setAlpha(1);
     input.setText(_controls.searchText.text());
     input.selectAll();
     input.on(Event::CHANGE, this, &FriendPicker::onSearchChanged);
@@ -93,9 +90,9 @@ void FriendPicker::onFocusIn() {
 void FriendPicker::onFocusOut() {
     TextInput& input = _controls.searchInput;
     input.off(Event::CHANGE, this);
-    input.setAlpha(0);
     _controls.searchText.setText(input.text());
     _controls.searchText.setVisible(true);
+    input.setText("");  // or the text would show twice
 }
 
 void FriendPicker::onSearchChanged() {

@@ -19,17 +19,9 @@ InviteFriendsPopup::InviteFriendsPopup() {
 }
 
 void InviteFriendsPopup::init() {
-    auto& searchInput = child<TextInput>("searchFriendsInput");
-    auto& selectAll = child<Button>("select_button");
-    _picker = make<FriendPicker>(FriendPicker::Controls{child<List>("friend_list"), searchInput,
-                                                        child<TextField>("searchFriendsText"), selectAll},
-                                 guard(&InviteFriendsPopup::onSelectionChanged));
-    selectAll.on(Event::TRIGGERED, this, [&searchInput, &selectAll] {
-        if (!selectAll.toggled()) {
-            searchInput.setText("");
-        }
-    });
-
+    const FriendPicker::Controls controls{child<List>("friend_list"), child<TextInput>("searchFriendsInput"),
+                                          child<TextField>("searchFriendsText"), child<Button>("select_button")};
+    _picker = make<FriendPicker>(controls, guard(&InviteFriendsPopup::onSelectionChanged));
     child<Button>("close-button").on(Event::TRIGGERED, this, [this] { requestClose(); });
     _inviteButton = &child<Button>("invite_button");
     _inviteButton->on(Event::TRIGGERED, this, &InviteFriendsPopup::invite);

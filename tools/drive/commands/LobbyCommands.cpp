@@ -98,9 +98,29 @@ void audit(Session& session, const Arguments& arguments) {
     ledger.emplace(id, account, paidLevel);
 }
 
+/// Earns the experience for the next level without staking anything.
+void reachNextLevel(User& user) {
+    const ProgressionData& progression = *user.progression();
+    while (progression.newLevels.empty() && progression.level->nextLevel) {
+        GameProgression::addcoins(user, progression.level->pointsToOnePercent);
+    }
+}
+
 void openPopup(Session& session, const Arguments& arguments) {
+    constexpr std::int64_t BIG_WIN = 1234500;
     PopupOpeners& openers = *root().openers();
-    choose<Callback>(arguments[0], {{"powerups", [&] { openers.openPowerUpsPopup(); }},
+    const auto share = [&openers](ShareObject::Type type) {
+        return [&openers, type] { openers.shareWinnings({.type = type, .name = "freespins", .value = BIG_WIN}); };
+    };
+    const auto levelUp = [&openers] {
+        reachNextLevel(root().user());
+        openers.openLevelUp();
+    };
+    choose<Callback>(arguments[0], {{"level_up", levelUp},
+                                    {"five_of_kind", share(ShareObject::Type::FiveOfKind)},
+                                    {"feature", share(ShareObject::Type::Feature)},
+                                    {"big_win", share(ShareObject::Type::BigWin)},
+                                    {"powerups", [&] { openers.openPowerUpsPopup(); }},
                                     {"leaderboard", [&] { openers.openLeaderBoard(); }},
                                     {"manual_daub", [&] { openers.openManualDaubPopup(nullptr); }}})();
     session.settle();
@@ -111,7 +131,7 @@ void openPopup(Session& session, const Arguments& arguments) {
 void addLobbyCommands(Commands& commands) {
     commands.add("open GAME", openGame);
     commands.add("audit [OTHER_COINS|any]", audit);
-    commands.add("popup powerups|leaderboard|manual_daub", openPopup);
+    commands.add("popup NAME", openPopup);
 }
 
 }  // namespace pellamor::drive
