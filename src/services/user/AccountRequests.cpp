@@ -20,16 +20,29 @@ ShareBonus readShareBonus(const Json& answer) {
     return {json::required<BonusId>(bonus, "id"), json::get(bonus, "prize", 0)};
 }
 
+FormFields fieldsOf(BonusId bonusId) {
+    return {{"bonusId", std::to_string(bonusId)}};
+}
+
 void consume(const Owner& owner, std::string_view folder, BonusId bonusId, AnswerReader reader, OnFailure onFailed) {
     AccountSync& sync = AccountSync::instance();
-    sync.request(owner, sync.pathOf(folder), {{"bonusId", std::to_string(bonusId)}}, std::move(reader),
-                 std::move(onFailed));
+    sync.request(owner, sync.pathOf(folder), fieldsOf(bonusId), std::move(reader), std::move(onFailed));
 }
 
 }  // namespace
 
 void consumeBonus(const Owner& owner, BonusId bonusId, OnAnswer<BalanceChange> onDone, OnFailure onFailed) {
-    consume(owner, "user/consumeBonus/", bonusId, readInto(readBalance, std::move(onDone)), std::move(onFailed));
+    constexpr std::string_view FOLDER = "user/consumeBonus/";
+    const auto followUp = [=, onFailed = std::move(onFailed)](const RequestFailure& failure) {
+        // The server may have paid all the same, and the player need not try again.
+        if (!failure.refused) {
+            AccountSync& sync = AccountSync::instance();
+            sync.repeatBeforeSave(sync.pathOf(FOLDER), fieldsOf(bonusId),
+                                  readInto(readBalance, OnAnswer<BalanceChange>()), {});
+        }
+        callIfSet(onFailed, failure);
+    };
+    consume(owner, FOLDER, bonusId, readInto(readBalance, std::move(onDone)), followUp);
 }
 
 void consumeHourlyBonus(const Owner& owner, BonusId bonusId, OnAnswer<HourlyBonusAnswer> onDone, OnFailure onFailed) {

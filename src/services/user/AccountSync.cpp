@@ -49,7 +49,7 @@ void AccountSync::begin(DatabaseUser& user) {
     _user = &user;
     _userAlive = user.lifeline();
     ++_session;
-    _beforeSave = nullptr;
+    _beforeSave.clear();
     _saveTimer.cancel();
     _isSaveDue = _hasSaveFailed = false;
     _serverCoins = user.coins();
@@ -103,11 +103,7 @@ void AccountSync::takeNextTurn() {
     }
     if (savesFirst && user()) {
         _isBusy = true;
-        if (_beforeSave) {
-            callOnce(_beforeSave, true, guard(&AccountSync::upload));
-        } else {
-            upload();
-        }
+        repeatThenUpload(std::exchange(_beforeSave, {}));
     } else if (!_turns.empty()) {
         const Turn turn = std::move(_turns.front());
         _turns.pop_front();
@@ -124,6 +120,16 @@ void AccountSync::endTurn() {
 
 std::int64_t AccountSync::balance() const {
     return std::clamp<std::int64_t>(user()->coins() + _unappliedCoins, 0, MAX_COINS);
+}
+
+void AccountSync::repeatThenUpload(std::deque<Turn> repeats) {
+    if (repeats.empty()) {
+        upload();
+        return;
+    }
+    const Turn repeat = std::move(repeats.front());
+    repeats.pop_front();
+    repeat(true, guard([this, repeats] { repeatThenUpload(repeats); }));
 }
 
 void AccountSync::upload() {
@@ -178,8 +184,8 @@ void AccountSync::request(const Owner& owner, std::string path, FormFields field
 }
 
 void AccountSync::repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed) {
-    _beforeSave =
-        makeTurn(*this, formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed));
+    _beforeSave.push_back(
+        makeTurn(*this, formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed)));
 }
 
 BalanceChange AccountSync::receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> known) {

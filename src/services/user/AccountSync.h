@@ -56,6 +56,7 @@ private:
     void onExiting();
     void takeNextTurn();
     void endTurn();
+    void repeatThenUpload(std::deque<Turn> repeats);
     void upload();
     std::int64_t balance() const;
 
@@ -64,7 +65,7 @@ private:
     int _session = 0;  // counts logins
 
     std::deque<Turn> _turns;
-    Turn _beforeSave;
+    std::deque<Turn> _beforeSave;
     bool _isBusy = false;
     bool _isTurnPrepared = false;  // the first turn has had its save
 

@@ -114,7 +114,9 @@ TEST_F(PopupTest, APromptReportsOnlyItsFirstButton) {
     for (const std::string tapped : {"merge_button", "use_guest_button", "use_facebook_button"}) {
         auto& popup = open<FacebookPopup>("facebook");
         Names reported;
-        const auto report = [&reported](const char* name) { return [&reported, name] { reported.emplace_back(name); }; };
+        const auto report = [&reported](const char* name) {
+            return [&reported, name] { reported.emplace_back(name); };
+        };
         popup.askMerge(report("merge_button"), report("use_guest_button"), report("use_facebook_button"));
 
         press(popup.child("merge." + tapped));
