@@ -22,8 +22,8 @@ local beach(sky, sea, sand, heavens, shade, density) = scenery.backdrop(W, H, sk
     prop('palm-tree', 300, 830, 60) + d.mirror,
     prop('spiral-shell', 66, -510, 204),
     prop('crab', 70, -790, 210),
-    prop('tropical-drink', 70, 700, 310),
-    prop('coin', 40, -620, 330),
+    prop('tropical-drink', 70, 800, 310),
+    prop('coin', 40, -700, 420),
   ]) + shade,
 ], density);
 
@@ -41,7 +41,7 @@ local beach(sky, sea, sand, heavens, shade, density) = scenery.backdrop(W, H, sk
     scenery.cloud(190) + d.at(-560, -240),
     scenery.cloud(130) + d.at(-790, -150),
     scenery.cloud(150) + d.at(780, -130),
-    scenery.cloud(170) + d.at(-120, -400),
+    scenery.cloud(170) + d.at(-300, -350),
   ], {}, 1.25),
 
   dusk: beach(['#2a1266', '#c2378a', '#ffb347'], ['#e0706a', '#3a2a86'], c.sand, [

@@ -6,6 +6,8 @@ local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
 local X = layout.centreX;
 local MARQUEE_Y = 544, Y = 594, WELL_H = 56, PLAY_X = X + 464;
 local TOP_Y = 14;
+// Only the web shows the bar, and has room below the game's own area to enlarge it.
+local enlarged = { x: X, y: 624, pivotX: X, pivotY: 582, scaleX: 1.3, scaleY: 1.3 };
 
 local action(name) = { action: name };
 local bigButton(id, label, color, size) = s.button(id, PLAY_X, Y - 13, 176, 92, label, color, size);
@@ -51,7 +53,7 @@ local face(id, captions, colors) = s.group(id, [
     s.button('max-bet-button', X + 311, Y, 128, 60, '${slot_max_bet}', c.pink, 20) + action('MAX_BET'),
     bigButton('play-button', '${spin}', c.green, 40) + action('PLAY'),
     bigButton('cancel-auto-button', '${slot_stop_auto}', c.red, 26) + s.hidden,
-  ]),
+  ]) + enlarged,
 
   // It takes the logo's place. Its two faces are for gifted rounds and for free spins that were won.
   freespinBar(theme):
@@ -63,6 +65,7 @@ local face(id, captions, colors) = s.group(id, [
       face('fs_bar_multiplier', captions('${slot_free_spins}'), theme.colors),
       s.amount('fs_counter', countX, TOP_Y + 11, 100, 38, size=28),
       if hasMultiplier then s.amount('fs_multiplier', X + 96, TOP_Y + 11, 100, 38, '${slot_times}', 28),
-      bigButton('skip-button', '${slot_skip}', c.orange, 34),
+      // It stands in the play button's place.
+      s.button('skip-button', X + (PLAY_X - X) * enlarged.scaleX, enlarged.y - 1, 228, 120, '${slot_skip}', c.orange, 44),
     ]) + s.hidden,
 }

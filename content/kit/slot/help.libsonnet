@@ -6,7 +6,7 @@ local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
 local W = 940, H = 630, X = W / 2, TOP = 98, BODY_H = 430;
 
 local indexes(list) = std.range(0, std.length(list) - 1);
-local page(number, heading, children) = s.group('page_' + number, [s.text(null, X, 37, 420, 58, heading, 40, font='title'), children]);
+local page(heading, children) = [s.text(null, X, 37, 420, 58, heading, 40, font='title'), children];
 local tray(x, y, w, h) = s.stretched(null, x, y, w, h, ui.tray(56, 56), 22);
 // The first frame of the symbol's clip, so that the help needs no pictures of its own.
 local symbolIcon(symbol, x, y, size) =
@@ -43,6 +43,12 @@ local features(theme) =
        feature(symbol, '${slot_help_retrigger}', '${slot_help_retrigger_text}', std.join('\n', ['+' + spins for spins in std.set(retrigger.pool)]))
        for symbol in retrigger.symbols
      ])
+  + [
+    local text = if std.get(row, 'useTotalBet', false) then '${slot_help_scatter_total}' else '${slot_help_scatter_bet}';
+    feature(row.symbol, '${slot_help_scatter}', text, std.join('\n', [row.match[i] + ' = ' + row.value[i] for i in indexes(row.match)]))
+    for row in rules.paytable_scatter
+    if std.any([value > 0 for value in row.value])
+  ]
   + multiplier(std.get(rules, 'multiplierSymbols', []), std.get(rules, 'multiplier'), '${slot_help_multiplier}')
   + multiplier(std.get(game, 'multiplierSymbols', []), std.get(game, 'multiplier'), '${slot_help_freespin_multiplier}')
   + [
@@ -50,26 +56,36 @@ local features(theme) =
     for bonus in std.objectValues(std.get(rules, 'bonuses', {}))
   ];
 
-// One column of up to three, or two columns of up to six.
 local featureCards(list) =
-  local columns = if std.length(list) > 3 then 2 else 1, w = 860 / columns - 10, pitchY = BODY_H / 3;
+  local w = 850, pitchY = BODY_H / std.max(std.length(list), 3), top = TOP + (BODY_H - pitchY * std.length(list)) / 2;
   [
-    local card = list[i], textW = w - 122 - (if card.figures == null then 10 else 84), textX = 118 + (textW - w) / 2;
+    local card = list[i];
     s.group(null, [
-      tray(0, 0, w, pitchY - 10),
-      symbolIcon(card.symbol, 60 - w / 2, 0, 108),
-      s.amount(null, textX, -44, textW, 32, card.heading, 24) + s.left,
-      s.paragraph(null, textX, 16, textW, 88, card.text, 20) + s.left + s.top,
-      if card.figures != null then s.text(null, w / 2 - 48, 0, 80, 110, card.figures, 22, c.yellow),
-    ], X + (w + 10) * (std.modulo(i, columns) - (columns - 1) / 2), TOP + pitchY * (std.floor(i / columns) + 0.5))
+      tray(0, 0, w, pitchY - 8),
+      symbolIcon(card.symbol, -360, 0, std.min(pitchY - 10, 116)),
+      s.amount(null, 0, -26, 580, 32, card.heading, 24) + s.left,
+      s.paragraph(null, 0, 18, 580, 56, card.text, 21) + s.left + s.top,
+      if card.figures != null then s.text(null, 358, 0, 110, pitchY - 18, card.figures, 22, c.yellow),
+    ], X, top + pitchY * (i + 0.5))
     for i in indexes(list)
   ];
+
+// Up to four cards to a page, spread evenly.
+local featurePages(list) =
+  local count = std.ceil(std.length(list) / 4), each = std.ceil(std.length(list) / count);
+  [page('${slot_help_features}', featureCards(list[each * i:each * (i + 1)])) for i in std.range(0, count - 1)];
 
 local paylines(theme) =
   local columns = std.ceil(std.length(theme.math.paylines) / 5), w = 83 * columns - 10, scale = std.min(1.2, 840 / w);
   local emptyCells = d.copies(d.rect(13, 13, '#ffffff26', 3), [{ x: 14 * column, y: 14 * row } for column in std.range(-2, 2) for row in [-1, 0, 1]]);
   local bothWays = std.get(theme.math.base_game, 'paying_method') == 1;
+  local best = theme.math.base_game.paytable;
   [
+    if columns <= 5 then [
+      local x = X + 340 * (2 * i - 1);
+      [s.image(null, x, TOP + 190, ui.burst(230)), symbolIcon(best[i].symbol, x, TOP + 190, 144)]
+      for i in [0, 1]
+    ],
     {
       type: 'help_dynamic_paytable',
       id: 'paylines',
@@ -83,13 +99,16 @@ local paylines(theme) =
     s.paragraph(null, X, TOP + BODY_H - 16, W - 120, 30, if bothWays then '${slot_help_both_ways}' else '${slot_help_left_to_right}', 19, c.cream),
   ];
 
-function(theme) s.item('slot_helpscreen', 'help', [
-  layout.veil() + { x+: W / 2 - layout.centreX, y+: 16 },
-  s.image(null, X, H / 2, ui.popup(W, H, theme.colors.popup, theme.colors.ribbon, rim=theme.colors.rim) + d.density(1.25)),
-  page(1, '${slot_help_paytable}', paytable(theme.math.base_game.paytable)),
-  page(2, '${slot_help_features}', featureCards(features(theme))),
-  page(3, '${slot_help_paylines}', paylines(theme)),
-  s.roundButton('previous-help-button', X - 190, H - 62, 66, 'left'),
-  s.button('exit-help-button', X, H - 62, 280, 66, '${slot_help_back}', size=24),
-  s.roundButton('next-help-button', X + 190, H - 62, 66, 'right'),
-], layout.centreX - W / 2, -16)
+function(theme)
+  local pages = [page('${slot_help_paytable}', paytable(theme.math.base_game.paytable))]
+                + featurePages(features(theme))
+                + [page('${slot_help_paylines}', paylines(theme))];
+  local left = layout.centreX - W / 2, top = -24;
+  s.item('slot_helpscreen', 'help', [
+    layout.veil(0.7) + { x+: -left, y+: -top },
+    s.image(null, X, H / 2, ui.popup(W, H, theme.colors.popup, theme.colors.ribbon, rim=theme.colors.rim) + d.density(1.25)),
+    [s.group('page_' + (i + 1), pages[i]) for i in indexes(pages)],
+    s.roundButton('previous-help-button', X - 190, H - 62, 66, 'left'),
+    s.button('exit-help-button', X, H - 62, 280, 66, '${slot_help_back}', size=24),
+    s.roundButton('next-help-button', X + 190, H - 62, 66, 'right'),
+  ], left, top)

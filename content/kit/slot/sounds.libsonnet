@@ -19,6 +19,7 @@ function(theme)
       popup_credits_won: sound.coins,
       popup_credits_won_snd: sound.coins + sound.louder(-6),
       fs_end_theme_snd: sound.bigWin,
+      fs_end_theme_fx_snd: sound.applause + sound.louder(-4),
       fs_retrigger_sparkles_snd: sound.sparkle,
       fs_retrigger_update_spin_number_snd: sound.ding,
     } + {
@@ -39,6 +40,7 @@ function(theme)
       spin_theme_1: theme.spinMusic[0] + once,
       spin_theme_2: theme.spinMusic[1] + once,
       freespins_loop: theme.music,
+      freespins_fx_loop: sound.play('drums', 'triangle? .:7 shaker? .:7', 100) + sound.looping + { level: -24 },
       help_loop_snd: theme.music + sound.voiced('vibraphone') + sound.faster(0.85) + sound.louder(-3),
     },
   }

@@ -56,6 +56,7 @@ void BonusScreen::limitShareToggle(Sprite& popup, bool shareToggle) {
 
 void BonusScreen::movePopupIn(Sprite& popup, double seconds, Callback onPressed) {
     const Size size{popup.width(), popup.height()};
+    popup.setAlpha(1);
     popup.setPosition({(_screenSize.width - size.width) / 2, -size.height});
     _popupMove = tween(popup, seconds).y((_screenSize.height - size.height) / 2).ease(Ease::OutBounce);
 
@@ -67,7 +68,8 @@ void BonusScreen::movePopupIn(Sprite& popup, double seconds, Callback onPressed)
 
 void BonusScreen::movePopupOut(Sprite& popup, Callback onGone) {
     _popupMove.cancel();
-    _popupMove = tween(popup, POPUP_MOVE_SECONDS).y(_screenSize.height).ease(Ease::InBack).then(std::move(onGone));
+    // It also fades, since a tall window shows more than the screen size.
+    _popupMove = tween(popup, POPUP_MOVE_SECONDS).y(_screenSize.height).alpha(0).ease(Ease::InBack).then(std::move(onGone));
 }
 
 }  // namespace pellamor

@@ -66,12 +66,13 @@ void ReelContainer::continueSpinning() {
 }
 
 void ReelContainer::setReelSlotsPositions(const Symbols& names) {
-    _names = names;
     for (MovieClip* clip : std::exchange(_slots, {})) {
         clip->removeFromParent();
     }
+    _names.resize(_rows);
     for (int row = _rows - 1; row >= 0; --row) {
-        _names.empty() ? enterFiller() : enterNamed(_names.at(row));
+        names.empty() ? enterFiller() : enterNamed(names.at(row));
+        _names[row] = _slots.front()->name();
     }
     enterFiller();
     placeClips(0);
