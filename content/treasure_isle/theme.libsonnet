@@ -41,7 +41,6 @@ local beach(sky, sea, sand, heavens, shade, density) = scenery.backdrop(W, H, sk
     scenery.cloud(190) + d.at(-560, -240),
     scenery.cloud(130) + d.at(-790, -150),
     scenery.cloud(150) + d.at(780, -130),
-    scenery.cloud(170) + d.at(-300, -350),
   ], {}, 1.25),
 
   dusk: beach(['#2a1266', '#c2378a', '#ffb347'], ['#e0706a', '#3a2a86'], c.sand, [

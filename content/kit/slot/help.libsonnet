@@ -47,7 +47,7 @@ local features(theme) =
     local text = if std.get(row, 'useTotalBet', false) then '${slot_help_scatter_total}' else '${slot_help_scatter_bet}';
     feature(row.symbol, '${slot_help_scatter}', text, std.join('\n', [row.match[i] + ' = ' + row.value[i] for i in indexes(row.match)]))
     for row in rules.paytable_scatter
-    if std.any([value > 0 for value in row.value])
+    if [value for value in row.value if value > 0] != []
   ]
   + multiplier(std.get(rules, 'multiplierSymbols', []), std.get(rules, 'multiplier'), '${slot_help_multiplier}')
   + multiplier(std.get(game, 'multiplierSymbols', []), std.get(game, 'multiplier'), '${slot_help_freespin_multiplier}')

@@ -69,7 +69,8 @@ void BonusScreen::movePopupIn(Sprite& popup, double seconds, Callback onPressed)
 void BonusScreen::movePopupOut(Sprite& popup, Callback onGone) {
     _popupMove.cancel();
     // It also fades, since a tall window shows more than the screen size.
-    _popupMove = tween(popup, POPUP_MOVE_SECONDS).y(_screenSize.height).alpha(0).ease(Ease::InBack).then(std::move(onGone));
+    _popupMove =
+        tween(popup, POPUP_MOVE_SECONDS).y(_screenSize.height).alpha(0).ease(Ease::InBack).then(std::move(onGone));
 }
 
 }  // namespace pellamor

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/slot/MiniGame.h"
 #include "frame/game/BonusItemType.h"
+#include "games/slot/MiniGame.h"
 #include "games/slot/SlotTypes.h"
 #include "scenes/display/TTFStyles.h"
 #include "support/Libraries.h"

@@ -46,7 +46,7 @@ protected:
         game->setGameRoundEndCallback([this] { return ++ends, levelsUp; });
         game->setShareWinningsCallback([this](ShareObject share) { shares.push_back(std::move(share)); });
         game->on(Game::BUY_COINS, &caller, [this] { ++storeRequests; });
-        Stage::instance().addChild(game);
+        Stage::instance().addChild(game).setX(250);
         if (kind == Bar::App) {
             frame::registerItemTypes(ItemTypes::instance());
             bars = openLibrary("game_frame");
@@ -378,16 +378,21 @@ TEST_F(SlotGameTest, PlaysRetriggeredSpinsFirstAndTheBonusAfterTheFreeSpins) {
 
 TEST_F(SlotGameTest, SkipsEveryFreeSpinButTheLastAndOffersTheShareOnlyOnce) {
     open(Bar::InScene);
+    const auto turnsAfterSkip = [&] {
+        press(view.child("fs_btn_bar.skip-button"));
+        return view.reel().isPlayingReels();
+    };
     for (int round = 1; round <= 2; ++round) {
         draw("fffxx");
         draw("aaxxx");
         pressPlay();
         dismiss("popup_fs");
         runFor(0.5);
-        for (int skip = 0; skip < 6; ++skip) {
-            press(view.child("fs_btn_bar.skip-button"));
-        }
-        EXPECT_TRUE(view.reel().isPlayingReels());
+        EXPECT_FALSE(turnsAfterSkip()) << "a spin lands at once";
+        runUntil([&] { return view.reel().isPlayingReels(); });
+        runUntil([&] { return !view.reel().isPlayingReels(); });
+        EXPECT_TRUE(turnsAfterSkip()) << "the next spin starts at once";
+        EXPECT_TRUE(turnsAfterSkip()) << "the last spin goes on";
         EXPECT_EQ(text("fs_btn_bar.fs_counter"), "1");
         dismiss("popup_fs_win");
         if (round == 1) {

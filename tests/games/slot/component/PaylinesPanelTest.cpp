@@ -56,11 +56,13 @@ TEST_F(PaylinesPanelTest, TellsOfEachPrizeAndTheMarqueeNamesIt) {
     panel.resetLines();
     Owner listener;
     std::string heard;
-    panel.on(GameEvent::SWAP_LINE_ALINMATION, &listener, [&](const Event& event) { heard += event.data<PrizeEntry>().name; });
+    panel.on(GameEvent::SWAP_LINE_ALINMATION, &listener,
+             [&](const Event& event) { heard += event.data<PrizeEntry>().name; });
     panel.animate({bottom, scatter});
     EXPECT_EQ(next(), "");
     runFor(0.2);
-    EXPECT_EQ(library->scene("mainscreen").child<TextField>("btn_bar.display_phrases.text").text(), "3 × scatter pays 0");
+    EXPECT_EQ(library->scene("mainscreen").child<TextField>("btn_bar.display_phrases.text").text(),
+              "3 × scatter pays 0");
     next();
     EXPECT_EQ(heard, "scatterbottom");
 }
