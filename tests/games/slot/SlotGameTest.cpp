@@ -6,6 +6,7 @@
 #include "games/slot/PlainSlot.h"
 #include "games/slot/SlotView.h"
 #include "games/slot/component/Reel.h"
+#include "games/slot/freespin/MultiplierFreespin.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyEvent.h"
 #include "scenes/display/Button.h"
@@ -368,6 +369,8 @@ TEST_F(SlotGameTest, PlaysRetriggeredSpinsFirstAndTheBonusAfterTheFreeSpins) {
     EXPECT_EQ(library->scene("popup_fs_win").child<TextField>("fs_total").text(), "90");
     EXPECT_EQ(chest.heard, "");
     closeShare();
+    runFor(0.6);
+    EXPECT_GT(game->child("fade").alpha(), 0.5) << "the fade back from the free spins must not take the bonus's off";
     finishBonus();
     EXPECT_EQ(user->coins(), COINS - STAKE);
     closeShare();
@@ -402,6 +405,83 @@ TEST_F(SlotGameTest, SkipsEveryFreeSpinButTheLastAndOffersTheShareOnlyOnce) {
     }
     EXPECT_THAT(loggedWins(), ElementsAre(5, 5));
 }
+
+TEST_F(SlotGameTest, FreeSpinsWithoutPopupsStillStartAfreshAndCleanUp) {
+    open(Bar::App);
+    view.freespin()->setPopupsName("", "");
+    game->setShareWinningsCallback([](const ShareObject& share) { share.onComplete(); });
+    for (int round = 1; round <= 2; ++round) {
+        draw("fffxx");
+        draw("aaxxx");
+        pressPlay();
+        ASSERT_TRUE(runUntil([&] { return ends == round; }));
+        runFor(1);
+        EXPECT_TRUE(view.child("logo").visible() && !view.child("bg_fs").visible() && bar->visible());
+    }
+    EXPECT_THAT(loggedWins(), ElementsAre(5, 5));
+}
+
+class SlotGameMonkeyTest : public SlotGameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SlotGameMonkeyTest, WhateverHappensEveryRoundIsPaidOnceAndTheControlsComeBack) {
+    open(GetParam() ? Bar::App : Bar::InScene, COINS, 2);
+    UniformRandom monkey(7);
+    for (int grid = 0; grid < 300; ++grid) {
+        const std::array rows{"xxxxx", "aaxxx", "aaaxx", "aaaaa", "xxxxx", "aaxxx", "fffxx", "bbxxx"};
+        const std::string_view row = rows[monkey.index(rows.size())];
+        row[0] == 'b' ? drawFeature(row) : draw(row);
+    }
+    const auto answerTheGame = [&] {
+        if (sharesClosed < shares.size()) {
+            closeShare();
+        }
+        if (std::exchange(chest.heard, "").ends_with("start ")) {
+            callIfSet(chest.endCallback());
+        }
+        for (const char* name : {"popup_fs", "popup_fs_win", "chest_end", "help"}) {
+            if (const Sprite& scene = library->scene(name); scene.stage()) {
+                press(scene.findChild("button") ? scene.child("button") : scene.child("exit-help-button"));
+            }
+        }
+    };
+
+    const auto& buttons = (bar ? *bar : view.buttonBar()).children();
+    for (int turn = 0; turn < 600; ++turn) {
+        const int deed = monkey.index(10);
+        if (deed == 0) {
+            game->openExternalPopup();
+            runFor(monkey.between(0, 4));
+            game->closeExternalPopup();
+        } else if (deed == 1) {
+            Input::instance().keyDown(Key::Space);
+        } else if (deed < 4) {
+            press(*buttons[monkey.index(buttons.size())]);
+        } else if (deed < 7) {
+            pressPlay(deed == 4 ? 1.1 : 0);
+        } else {
+            answerTheGame();
+        }
+        runFor(monkey.between(0, 1));
+    }
+    game->openExternalPopup();
+    game->closeExternalPopup();
+    for (int second = 0; second < 120; ++second) {
+        answerTheGame();
+        runFor(1);
+    }
+
+    EXPECT_TRUE(canPlay());
+    EXPECT_GT(starts, 20);
+    EXPECT_EQ(ends, starts - 1) << "the two gifted rounds end as one";
+    EXPECT_EQ(std::ssize(loggedWins()), starts);
+    std::int64_t balance = COINS + 2 * STAKE;
+    for (const server::LoggedRound& round : stored().rounds) {
+        balance += round.win - round.stake;
+    }
+    EXPECT_EQ(user->coins(), balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheAppBar, SlotGameMonkeyTest, testing::Bool());
 
 }  // namespace
 }  // namespace pellamor::slot
