@@ -14,7 +14,9 @@ local cabinet(colors) =
     [s.image(null, layout.columnX(i), reel.centreY, d.rect(cell.w, reel.h, colors.reel, 8) + d.density(1)) for i in COLUMNS],
   ];
 
-local tagSize(count) = std.min(30, std.floor(2 * reel.h / (count + (count & 1))) - 2);
+// So many tags only stay legible in a zigzag.
+local isCrowded(count) = count > 30;
+local tagSize(count) = if isCrowded(count) then 23 else std.min(30, std.floor(2 * reel.h / (count + (count & 1))) - 2);
 
 local tagFrames(number, size, colors) = d.frames([
   d.over(ui.badge(size, color, colors.rim), d.text(number, size * 0.56, '#fff', w=size * 0.76) + d.stroke('#00000070', 1)) + look
@@ -26,11 +28,12 @@ local tagFrames(number, size, colors) = d.frames([
 // Odd lines on the left, even ones on the right.
 local tag(number, count) =
   local size = tagSize(count), pitch = reel.h / std.ceil(count / 2), side = if (number & 1) == 1 then -1 else 1;
+  local zigzag = if !isCrowded(count) then 0 else if ((number - 1) & 2) == 0 then -8 else 8;
   {
     type: 'tag',
     id: '' + number,
     prefix: 'tag_' + number + '_',
-    x: X + side * (reel.w + TAG_LANE + 2) / 2 - size / 2,
+    x: X + side * (reel.w + TAG_LANE + 2) / 2 + zigzag - size / 2,
     y: reel.y + pitch * (std.floor((number - 1) / 2) + 0.5) - size / 2,
   };
 
@@ -57,7 +60,6 @@ local multiplierBadges(multiplier) =
   frameRate: 12,
 
   pictures(theme): {
-    local count = std.length(theme.math.paylines),
     // The game tints these two in each line's colour.
     payline_line: d.stack(16, 18, [d.rect(32, 18, ['#fff0', '#ffffff70', '#fff0']), d.rect(32, 6, '#fff')]) + d.untrimmed,
     payline_symbol: d.stack(cell.w + 4, cell.h + 4, [
