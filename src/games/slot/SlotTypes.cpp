@@ -4,6 +4,7 @@
 #include "frame/game/GameTypes.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SlotView.h"
+#include "games/slot/bonus/BonusItemTypes.h"
 #include "games/slot/component/PaylinesPanel.h"
 #include "games/slot/component/Reel.h"
 #include "games/slot/component/Tag.h"
@@ -81,6 +82,7 @@ void registerItemTypes(ItemTypes& types) {
     types.plain<SlotHelpScreen>("slot_helpscreen");
 
     addBonusScreen<MultiplierFreespin>(types, "slot_freespin_multiplier");
+    registerBonusItemTypes(types);
 }
 
 void registerGameType(GameTypes& types) {

@@ -3,6 +3,8 @@
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 namespace pellamor {
 
 namespace {
@@ -105,6 +107,10 @@ void Input::takeOver(int id, DisplayObject* taker) {
         Pointer& pointer = found->second;
         cancelFor(std::exchange(pointer.target, taker ? refTo(*taker) : nullptr), pointer.touch);
     }
+}
+
+bool Input::isAnyHeld() const {
+    return std::ranges::any_of(_pointers, [](const auto& entry) { return entry.second.held; });
 }
 
 Cursor Input::cursor() const {

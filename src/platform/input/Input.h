@@ -39,6 +39,9 @@ public:
     /// Cancels a held touch for its target and sends the rest of it to `taker` instead (to onlookers only, if null).
     void takeOver(int id, DisplayObject* taker);
 
+    /// Whether a finger or the mouse button is down. A touch no longer counts once its target hears it end.
+    bool isAnyHeld() const;
+
     /// What the mouse should look like now: a hand over an object that asks for one.
     Cursor cursor() const;
 
