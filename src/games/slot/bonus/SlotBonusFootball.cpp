@@ -6,6 +6,7 @@
 #include "core/utils/Draws.h"
 #include "core/utils/Utils.h"
 #include "platform/display/Children.h"
+
 #include <array>
 
 namespace pellamor::slot {
@@ -120,7 +121,8 @@ void SlotBonusFootball::kick(int spot) {
 
 MovieClip& SlotBonusFootball::chooseDive(int spot) const {
     const Keeper& keeper = KEEPER.at(spot);
-    return child<MovieClip>(isGoal() ? MISS_PREFIX + drawFrom(keeper.misses, decorRandom()) : SAVE_PREFIX + keeper.save);
+    return child<MovieClip>(isGoal() ? MISS_PREFIX + drawFrom(keeper.misses, decorRandom())
+                                     : SAVE_PREFIX + keeper.save);
 }
 
 void SlotBonusFootball::launchBall(int spot) {

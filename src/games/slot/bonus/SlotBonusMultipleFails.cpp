@@ -62,7 +62,8 @@ void SlotBonusMultipleFails::init(LibraryLoader& library) {
     _meter = &_stage2->child<Sprite>("prize-meter");
     _frame = &_meter->child("frame");
     _firstTargets = childrenOf<Sprite>(_stage1->child<Sprite>("targets"));
-    std::erase_if(_firstTargets, [](const Sprite* target) { return target->name().find("target_") == std::string::npos; });
+    std::erase_if(_firstTargets,
+                  [](const Sprite* target) { return target->name().find("target_") == std::string::npos; });
     _secondTargets = childrenOf<Sprite>(_stage2->child<Sprite>("targets"));
     _stage2->on(TouchEvent::TOUCH, this, &SlotBonusMultipleFails::onSecondStageTouch);
     reset();
@@ -216,7 +217,8 @@ void SlotBonusMultipleFails::sendParticles(const std::string& particles, double 
 }
 
 void SlotBonusMultipleFails::afterPick(bool endsGame) {
-    _block = endsGame || _failCount + _prizeHitCount >= std::min(std::ssize(bonus().values), std::ssize(_secondTargets));
+    _block =
+        endsGame || _failCount + _prizeHitCount >= std::min(std::ssize(bonus().values), std::ssize(_secondTargets));
     if (_block) {
         endAfter(END_SECONDS);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/slot/bonus/PickUntilEndBonus.h"
+
 #include <array>
 
 namespace pellamor::slot {

@@ -67,7 +67,7 @@ TextField* SlotBonusWheel::labelSlice(int slice) {
     const bool onOffer = found && !collectible->collected;
     showIfPresent(_align->findChild("wheel_icon_" + number), onOffer);
     auto* field = _align->findChild<TextField>("wheel_mult_" + number);
-    if (field && (!found || contains(collectible->indexes, slice))) {
+    if (field && (!found || pellamor::contains(collectible->indexes, slice))) {
         baselib::LocalizationProvider::setText(*field, onOffer ? collectible->name : "game_over");
     }
     return field;

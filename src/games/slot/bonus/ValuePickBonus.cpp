@@ -5,6 +5,7 @@
 #include "games/slot/bonus/Picking.h"
 #include "platform/display/Children.h"
 #include "scenes/display/WidgetHelpers.h"
+
 #include <cmath>
 
 namespace pellamor::slot {

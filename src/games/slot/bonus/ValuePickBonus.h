@@ -5,6 +5,7 @@
 #include "platform/display/ParticleSystem.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/text/TextField.h"
+
 #include <deque>
 
 namespace pellamor::slot {
