@@ -35,6 +35,12 @@ DisplayObject* MobileTutorial::findButtonByName(std::string_view name, const Spr
     return container.findDescendant(name);
 }
 
+void MobileTutorial::showPage(int index) {
+    Tutorial::showPage(index);
+    // The screen beneath may still have been moving into place when the tutorial opened.
+    createPageMasks(*getPage(index));
+}
+
 void MobileTutorial::createAllMasks() {
     for (const Sprite* page : _screens) {
         createPageMasks(*page);

@@ -16,6 +16,7 @@ public:
 
 protected:
     DisplayObject* findButtonByName(std::string_view name, const Sprite& container) const override;
+    void showPage(int index) override;
 
 private:
     void createAllMasks();

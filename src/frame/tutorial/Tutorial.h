@@ -40,6 +40,7 @@ protected:
     /// Null when the page, or the tutorial itself, has no such button.
     virtual DisplayObject* findButtonByName(std::string_view name, const Sprite& container) const;
     void bindRootExitButton(DisplayObject* button);
+    virtual void showPage(int index);
 
     static constexpr std::string_view EXIT_BUTTON = "exit-tutorial-button";
 
@@ -47,7 +48,6 @@ protected:
     std::string _tutorialLoopSnd;  ///< empty for none
 
 private:
-    void showPage(int index);
     DisplayObject* bindPageButton(std::string_view name, void (Tutorial::*action)());
     void unbindPageButtons();
     void leave();
