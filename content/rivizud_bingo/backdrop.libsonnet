@@ -42,8 +42,9 @@ scenery.backdrop(W, H, ['#2fb9b0', '#9fe8b0', '#f4f7a6', '#58b947'], [
     plant('hibiscus', 84, -640, 222, -14),
   ])),
   d.path('M-720-70Q-580-30-450-52', null) + d.stroke('#5c3112', 15),
-  plant('tiger-face', 130, -500, 168, -6),
-  fan(-500, 300, 120, '#2ba23a', 125, 5),
+  fan(-505, 262, 190, '#17702e', 125, 5),
+  plant('tiger-face', 112, -505, 172, -6),
+  fan(-505, 290, 104, '#3cb53e', 99, 7),
   plant('butterfly', 62, 520, -130, 20),
   scenery.vignette(W, H, '#00200880'),
 ])

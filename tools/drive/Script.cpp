@@ -1,9 +1,11 @@
 #include "drive/Script.h"
 
+#include "core/utils/Utils.h"
 #include "drive/Commands.h"
 #include "drive/Session.h"
 
 #include <istream>
+#include <map>
 
 namespace pellamor::drive {
 namespace {
@@ -72,11 +74,13 @@ public:
     /// Nothing at the end of the script or, inside the block opened at that line, at its "end".
     std::optional<Statement> next(int blockLine = 0) {
         for (std::string text; std::getline(_script, text);) {
-            const auto words = atLine(++_line, [&] { return splitWords(text); });
+            const auto words = atLine(++_line, [&] { return splitWords(expanded(text)); });
             if (blockLine != 0 && words == std::vector<std::string>{"end"}) {
                 return std::nullopt;
             }
-            if (!words.empty()) {
+            if (words.size() == 3 && words[0] == "let") {
+                _variables["$" + words[1]] = words[2];
+            } else if (!words.empty()) {
                 return atLine(_line, [&] { return statementOf(words); });
             }
         }
@@ -87,6 +91,13 @@ public:
     }
 
 private:
+    std::string expanded(std::string text) const {
+        for (const auto& [name, value] : _variables) {
+            replaceAll(text, name, value);
+        }
+        return text;
+    }
+
     Statement statementOf(const std::vector<std::string>& words) {
         Statement statement{_line, &_commands.find(words.front(), words.size() - 1),
                             Arguments(std::vector(words.begin() + 1, words.end()))};
@@ -100,6 +111,7 @@ private:
 
     std::istream& _script;
     Commands _commands;
+    std::map<std::string, std::string, std::greater<>> _variables;  // a name comes before those that it begins with
     int _line = 0;
 };
 

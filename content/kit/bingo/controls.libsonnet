@@ -63,7 +63,6 @@ local PANELS = {
   header(theme):
     local y = barY(theme);
     s.item('gameheader', 'game_header', [
-      s.image(null, X, y, ui.panel(1010, 92, theme.panel, [], 28, 3.5)),
       counting(s.meter('balance_label', 316, y - 1, 136, 60, '${bingo_balance}')),
       s.meter('total_bet_label', 441, y - 1, 104, 60, '${bingo_total_bet}'),
       counting(s.meter('won_label', 554, y - 1, 112, 60, '${bingo_win}')),
@@ -72,6 +71,7 @@ local PANELS = {
   bar(theme):
     local y = barY(theme);
     s.item(theme.bar, 'buttonbar', [
+      s.image(null, X, y, ui.panel(1010, 92, theme.panel, [], 28, 3.5)),
       s.roundButton('help-button', -74, y, 58, 'help', c.blue),
       s.button('change-cards-button', 14, y, 112, 62, '${bingo_new_cards}', c.purple, 17),
       s.meter('bet-label', 158, y - 1, 76, 60, '${bingo_bet}'),

@@ -24,15 +24,16 @@ local topics(top, entries) = d.times(3, function(i)
     s.paragraph(null, x, top + 90 + h / 2, 224, h - 192, entries[i][2], 19) + s.top,
   ]);
 
-local threeBalls(numbers) = d.stack(190, 110, [tube.ball(70, numbers[0]) + d.at(-58, 14), tube.ball(70, numbers[2]) + d.at(58, 14), tube.ball(92, numbers[1]) + d.shadow()]);
+local threeBalls(numbers) = d.stack(224, 110, [tube.ball(70, numbers[0]) + d.at(-74, 14), tube.ball(70, numbers[2]) + d.at(74, 14), tube.ball(92, numbers[1]) + d.shadow()]);
 local enlarged(cells) = d.stack(220, 70, [d.row(41, cells) + d.scale(1.7)]);
+local nearCell(theme) = d.over(card.cell(theme, 'almost', 23), d.text(150, 11.5, '#ffee70') + d.at(0, 8.5));
 
 local howToPlay(theme, isBranded) = page(1, '${bingo_help_how}', [
   s.paragraph('help_page_1_body', X, 118, 760, 64, if isBranded then '${help_page_1_body}' else '${bingo_help_intro}', 23),
   topics(162, [
     [enlarged([card.cell(theme, 'normal', n) for n in [7, 23, 41]]), '${bingo_help_cards}', '${bingo_help_cards_text}'],
     [threeBalls([12, 30, 48]), '${bingo_help_draw}', '${bingo_help_draw_text}'],
-    [enlarged([card.cell(theme, 'draw', 7), card.cell(theme, 'almost', 23), card.cell(theme, 'prize', 41)]), '${bingo_help_marks}', '${bingo_help_marks_text}'],
+    [enlarged([card.cell(theme, 'draw', 7), nearCell(theme), card.cell(theme, 'prize', 41)]), '${bingo_help_marks}', '${bingo_help_marks_text}'],
   ]),
 ]);
 
@@ -50,7 +51,7 @@ local prizes(math, isBranded) =
         if !isBranded then prize(x, y, if line.pay > 0 then line.pay else '${Bonus}'),
       ]),
     paytable.group(lines, std.min(25, (pitch - 26) / 5), 20, function(i) [place(i)[0], place(i)[1] - 4], prize(0, 4, '')),
-    s.paragraph(null, X, 460, 770, 56, '${bingo_help_prizes_text}', 19),
+    s.paragraph(null, X, 458, 790, 30, '${bingo_help_prizes_text}', 18),
   ]);
 
 local extras(theme) = page(3, '${bingo_help_extras}', topics(100, [

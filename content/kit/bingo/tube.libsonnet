@@ -77,7 +77,7 @@ local glass = d.stack(MILL + 12, MILL + 12, [
     local tube = plan(math);
     s.image(null, X, layout.tubeY, ui.panel(layout.width, 98, theme.panel, [
       d.rect(tube.extraWidth, 78, '#00000055', 14) + d.stroke(c.fade(c.yellow, 0.7), 1.5),
-      sockets('#00000066', d.times(math.totalBallsBase, function(i) tube.place(i & 3, tube.stepOf(i))) + tube.slots),
+      sockets('#000000a0', d.times(math.totalBallsBase, function(i) tube.place(i & 3, tube.stepOf(i))) + tube.slots),
       d.copies(d.star(13, c.fade(c.yellow, 0.45)), [{ x: p[0] - X, y: p[1] - layout.tubeY + 1 } for p in tube.slots]),
     ], 24, 3.5)),
 

@@ -207,7 +207,8 @@ void BingoGame::refresh() {
     if (!_user || _phase == Phase::Closed) {
         return;
     }
-    _mainScreen->setBalance(_user->coins() - _user->coinsInDebit());
+    const bool showsDebt = _phase != Phase::Idle && _phase != Phase::BaseDraw;
+    _mainScreen->setBalance(_user->coins() - (showsDebt ? _user->coinsInDebit() : 0));
     if (_phase == Phase::Idle) {
         _mainScreen->refreshStatus(canPayStake());
     } else if (_phase == Phase::ExtraballOffer) {
