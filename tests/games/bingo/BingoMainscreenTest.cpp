@@ -1,6 +1,7 @@
 #include "games/bingo/BingoTest.h"
 #include "games/bingo/components/BallManager.h"
 #include "games/bingo/components/CardAlmostNumber.h"
+#include "games/bingo/components/DorvelExtraball.h"
 #include "games/bingo/components/PatternManager.h"
 #include "games/bingo/math/BingoRules.h"
 
@@ -163,6 +164,28 @@ TEST_F(BingoMainscreenTest, TheDorvelOfferComesAfterItsIntroAndSellsOneBallAtATi
     screen->refreshStatus(true);
     press("buy-button");
     EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(BingoMainscreenTest, TheSpecialBallFliesToTheCellThatWonABonus) {
+    auto& panel = screen->child<DorvelExtraball>("extraball");
+    const auto ball = make<Ball>(*library, "ball_");
+    ball->setup(0, 8);
+    int landings = 0;
+    panel.installCallback([&](Ball&) { ++landings; });
+    panel.ballAnimationComplete(*ball);
+    EXPECT_EQ(landings, 1);
+
+    BingoState state = draw(1)[0];
+    state.cards[0].prizes = {{.pattern = POT_BONUS, .wasAlmost = true}};
+    panel.pushState(state);
+    panel.ballAnimationComplete(*ball);
+    const auto& special = panel.child<Image>("dorvel_ball");
+    runFor(0.9);
+    EXPECT_EQ(landings, 1);
+    runFor(0.2);
+    EXPECT_EQ(landings, 2);
+    const Point landed = panel.localToGlobal(special.bounds().center());
+    EXPECT_LT((landed - cards[0]->getNumberGlobalPosition(8).value()).length(), 0.01);
 }
 
 }  // namespace
