@@ -50,7 +50,7 @@ void Ledger::reconcile(const server::AccountReport& account, int paidLevel, std:
 
     const std::int64_t rest = account.coins - _coins - played - otherCoins;
     std::int64_t bonuses = 0;
-    for (int level = _paidLevel + 1; level <= paidLevel && !(_hasRestarted && bonuses == rest); ++level) {
+    for (int level = _paidLevel + 1; level <= paidLevel; ++level) {
         bonuses += GameProgression::getLevelInfo(level)->levelUpBonus;
     }
     if (rest != bonuses) {

@@ -11,8 +11,6 @@ public:
     Ledger(std::int64_t accountId, const server::AccountReport& account, int paidLevel);
 
     std::int64_t accountId() const { return _accountId; }
-    /// Levels that were waiting to be shown when the app closed are never paid.
-    void noteRestart() { _hasRestarted = true; }
 
     /// Fails unless every round logged since adds up, and those rounds, the level-up bonuses and `otherCoins` make up
     /// the whole change of the balance. It needs the running app's catalogue.
@@ -24,7 +22,6 @@ private:
     std::size_t _rounds;
     int _freeplays;
     int _paidLevel;
-    bool _hasRestarted = false;
 };
 
 }  // namespace pellamor::drive

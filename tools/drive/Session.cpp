@@ -87,9 +87,6 @@ void Session::launch(RootFactory makeRoot) {
 void Session::quit() {
     if (std::exchange(_launched, false)) {
         Application::instance().exit();
-        if (_ledger) {
-            _ledger->noteRestart();
-        }
         _nowMillis = wallClock().epochMillis();
     }
     _runtime.reset();

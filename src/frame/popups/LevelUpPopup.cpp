@@ -3,6 +3,7 @@
 #include "core/l10n/LocalizationProvider.h"
 #include "core/sounds/SoundManager.h"
 #include "core/utils/Coins.h"
+#include "platform/shell/Application.h"
 #include "platform/text/TextField.h"
 #include "scenes/display/AlertDialog.h"
 #include "scenes/display/Button.h"
@@ -22,6 +23,7 @@ void LevelUpPopup::init() {
     _shareButton->setToggled(true);
     _collectButton = &child<Button>("collect_button");
     _collectButton->on(Event::TRIGGERED, this, &LevelUpPopup::onCollectButton);
+    Application::instance().on(Application::EXITING, this, &LevelUpPopup::payShownBonus);
 }
 
 void LevelUpPopup::setLevelInfo(LevelRef level) {
@@ -36,6 +38,7 @@ void LevelUpPopup::setLevelInfo(LevelRef level) {
     child<TextField>("specialbonus_text").setText(std::to_string(specialBonus));
     child<TextField>("megabonus_text").setText(std::to_string(multiplyCoins(specialBonus, MEGA_BONUS_FACTOR)));
     _currentLevel = std::move(level);
+    _isBonusOwed = true;
     _collectButton->setEnabled(true);
     playEffect("popup_levelup_snd");
 }
@@ -66,6 +69,7 @@ void LevelUpPopup::onBonusFailed(const RequestFailure& failure) {
 
 void LevelUpPopup::shareCoinsResponse(bool merged) {
     if (merged) {
+        _isBonusOwed = false;
         requestClose();
         _user->setCoins(_user->coins());  // tells the observers
     } else {
@@ -74,10 +78,19 @@ void LevelUpPopup::shareCoinsResponse(bool merged) {
 }
 
 void LevelUpPopup::addCoins() {
-    // Not `credit`: this bonus pays off no debt, and does not count as coins collected.
-    _user->setCoins(std::int64_t{_user->coins()} + _currentLevel->levelUpBonus);
-    _user->save();
+    payShownBonus();
     onBonusConsumed({});
+}
+
+void LevelUpPopup::payShownBonus() {
+    if (std::exchange(_isBonusOwed, false)) {
+        payBonus(*_user, *_currentLevel);
+    }
+}
+
+void LevelUpPopup::payBonus(User& user, const LevelInfo& level) {
+    user.setCoins(std::int64_t{user.coins()} + level.levelUpBonus);
+    user.save();
 }
 
 }  // namespace pellamor

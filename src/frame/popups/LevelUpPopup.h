@@ -21,6 +21,9 @@ public:
 
     void onCollectButton();
 
+    /// Not by `User::credit`: this bonus pays off no debt, and does not count as coins collected.
+    static void payBonus(User& user, const LevelInfo& level);
+
     /// The two outcomes of `consumeBonus`, for a bonus that the server pays in place of the device.
     void onBonusConsumed(const BalanceChange& balance);
     void onBonusFailed(const RequestFailure& failure);
@@ -28,10 +31,12 @@ public:
 private:
     void shareCoinsResponse(bool merged);
     void addCoins();
+    void payShownBonus();
 
     Button* _collectButton = nullptr;
     Button* _shareButton = nullptr;
     LevelRef _currentLevel;
+    bool _isBonusOwed = false;
     BonusConsumedCallback _bonusConsumedCallback;
 };
 

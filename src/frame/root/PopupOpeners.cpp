@@ -12,6 +12,7 @@
 #include "frame/root/PopupHost.h"
 #include "frame/root/Purchases.h"
 #include "frame/root/SocialSharing.h"
+#include "platform/shell/Application.h"
 #include "services/billing/BuyCoinsPopup.h"
 #include "services/user/BalanceChange.h"
 #include "services/user/DatabaseUser.h"
@@ -41,7 +42,10 @@ LevelRef takeNextLevel(User& user) {
 PopupOpeners::PopupOpeners(PopupHost& popups, DatabaseUser& user, Lobby& lobby, GameHost& games, LoginFlow& login,
                            SocialSharing& sharing, Purchases& purchases)
     : _popups(popups), _user(user), _lobby(lobby), _games(games), _login(login), _sharing(sharing),
-      _purchases(purchases) {}
+      _purchases(purchases) {
+    // After the game has settled its round, whose record must not take these coins for winnings.
+    Application::instance().on(Application::EXITING, this, &PopupOpeners::payWaitingLevels, -1);
+}
 
 void PopupOpeners::openBuyCoinsPopup() {
     _popups.open<BuyCoinsPopup>({"mobile_buy_coins.zkb", "Buy Coins", Spinner::Popup}, [this](BuyCoinsPopup& popup) {
@@ -112,6 +116,12 @@ void PopupOpeners::openLevelUp() {
         popup.setUser(_user);
         popup.setLevelInfo(takeNextLevel(_user));
     });
+}
+
+void PopupOpeners::payWaitingLevels() {
+    while (const LevelRef level = _user.progression() ? takeNextLevel(_user) : nullptr) {
+        LevelUpPopup::payBonus(_user, *level);
+    }
 }
 
 void PopupOpeners::onFinishedLevelUp(Popup& popup) {

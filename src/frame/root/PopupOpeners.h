@@ -38,6 +38,8 @@ public:
     void openManualDaubPopup(ManualDaubChoiceCallback onChosen);
 
 private:
+    /// The queue of levels does not outlive the run, so their bonuses cannot wait for their popups.
+    void payWaitingLevels();
     void onFinishedLevelUp(Popup& popup);
     void openUnlockedGame();
     void onFinishedUnlockedGame(Popup& popup);

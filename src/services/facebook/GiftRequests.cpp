@@ -48,8 +48,8 @@ void getAppRequests(const Owner& owner, OnAnswer<std::vector<AppRequest>> onDone
 }
 
 void collectGift(const Owner& owner, const std::string& giftId, OnAnswer<CollectedGift> onDone, OnFailure onFailed) {
-    AccountSync::instance().request(owner, "social/collectGift", {{"giftId", giftId}, {"access_token", accessToken()}},
-                                    readInto(readGift, std::move(onDone)), std::move(onFailed));
+    AccountSync::instance().claim(owner, "social/collectGift", {{"giftId", giftId}, {"access_token", accessToken()}},
+                                  readGift, std::move(onDone), std::move(onFailed));
 }
 
 }  // namespace pellamor

@@ -44,6 +44,23 @@ public:
     /// For a form whose answer got lost: asks again, for nobody, just before a save could overwrite what it credited.
     void repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
 
+    /// Sends a form that the server pays out on only once. Unless it is refused, the server may have paid although
+    /// the request failed, so the form is repeated before the next save: the player need not try again.
+    template <class Read, class Answer>
+    void claim(const Owner& owner, const std::string& path, const FormFields& fields, Read read,
+               OnAnswer<Answer> onDone, OnFailure onFailed) {
+        const auto followUp = [=, this, alive = owner.lifeline()](const RequestFailure& failure) {
+            if (!failure.refused) {
+                repeatBeforeSave(path, fields, readInto(read, OnAnswer<Answer>()), {});
+            }
+            if (alive.isAlive()) {
+                callIfSet(onFailed, failure);
+            }
+        };
+        const OnAnswer<Answer> tell = owner.guard([onDone](const Answer& answer) { callIfSet(onDone, answer); });
+        request(*this, path, fields, readInto(read, tell), followUp);
+    }
+
     /// For a reader, as its last step: the change to the balance, which is the server's own unless it is `known`.
     BalanceChange receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> known = {});
 
