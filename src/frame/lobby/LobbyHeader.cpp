@@ -65,9 +65,7 @@ void LobbyHeader::showProgress(const ProgressionData& progression) {
     const LevelInfo& level = *progression.level;
     _levelText.setText(std::to_string(level.id));
     if (!level.nextLevel) {
-        // The reset ends a count that is under way, which would write over the dash.
-        _levelPercentText.reset(0);
-        _levelPercentText.setText("-");
+        _levelPercentText.showNoValue("-");
         fillBar(0);
         return;
     }

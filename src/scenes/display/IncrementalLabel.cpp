@@ -45,8 +45,13 @@ void IncrementalLabel::setValue(double value) {
 
 void IncrementalLabel::reset(double value) {
     _value = _shown = value;
-    off(Event::ENTER_FRAME, this, &IncrementalLabel::count);
     refresh();
+}
+
+void IncrementalLabel::showNoValue(std::string placeholder) {
+    reset(0);
+    off(Event::ENTER_FRAME, this, &IncrementalLabel::count);
+    setText(std::move(placeholder));
 }
 
 void IncrementalLabel::refresh() {

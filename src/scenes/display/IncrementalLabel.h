@@ -23,6 +23,8 @@ public:
     void setValue(double value);
     /// Shows the value at once.
     void reset(double value);
+    /// Ends any count, which would write over it, and shows this text until the next value.
+    void showNoValue(std::string placeholder);
     /// Writes the shown number again, over any text that was set directly.
     void refresh();
 
