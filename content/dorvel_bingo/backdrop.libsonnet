@@ -1,16 +1,15 @@
 // Green hills under a rainbow.
 local k = import 'kit/kit.libsonnet';
+local props = import 'props.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, scenery = k.scenery;
 
 local W = 1920, H = 954;
-local BANDS = ['#ff4b4b', '#ff9a2e', '#ffe14a', '#55d24a', '#38a8ff', '#8a5cf0'];
-local rainbow = d.stack(1240, 1240, d.times(6, function(i) d.circle(1220 - 44 * i, null) + d.stroke(BANDS[i], 22.5)));
 local thing(name, size, x, y) = ui.icon(name, size) + d.at(x, y);
 
 scenery.backdrop(W, H, ['#1c8fe0', '#7fd8f7', '#fff3c4', '#fff3c4'], [
   ui.halo(620) + d.at(-560, -260),
   [scenery.cloud(place[2]) + d.at(place[0], place[1]) for place in [[-530, -230, 210], [570, -250, 230], [-820, -130, 260], [840, -100, 200], [60, -410, 240]]],
-  rainbow + d.alpha(0.85) + d.at(0, 110),
+  props.rainbow(1240) + d.alpha(0.85) + d.at(0, 110),
   scenery.hills(W, 480, ['#8fd98a', '#4fb868'], 4, 90, 5) + d.at(0, 237),
   thing('castle', 190, -545, -6),
   scenery.hills(W, 420, ['#6fd04a', '#2b9a3c'], 3, 70, 2) + d.at(0, 267),

@@ -1,15 +1,9 @@
 local bingo = import 'kit/bingo/bingo.libsonnet';
 local k = import 'kit/kit.libsonnet';
+local props = import 'props.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
 
-local pot = d.stack(250, 250, [
-  ui.halo(240) + d.at(0, -8),
-  k.props.coins(170, 4) + d.at(0, -36),
-  [d.rect(24, 34, c.black, 10) + d.at(side * 52, 98) + d.rotate(-side * 18) for side in [-1, 1]],
-  d.path('M-78 8C-122 60-84 106 0 106S122 60 78 8Z', c.radial(['#6a6a7c', '#22222e', '#0b0b12'], 0.35, 0.3, 0.8)),
-  ui.pill(186, 24, '#3a3a4a') + d.at(0, 6),
-  d.art('four-leaf-clover', 62) + d.at(0, 60),
-]);
+local pot = d.stack(250, 250, [ui.halo(240) + d.at(0, -8), props.pot(250)]);
 
 bingo.game({
   name: 'dorvel_bingo',
@@ -34,4 +28,5 @@ bingo.game({
   scenery: [s.particles(null, 387, -60, k.particles.fall(d.art('shamrock', 32), 1400, 14, 22, 60, 10), autoplay=true)],
   instrument: 'harp',
   music: k.music.loop('jig', 'G G C D G Em D G', 'g4 b4 d5 g5:2 d5 | e5 d5 b4 d5:3 | c5 e5 g5 e5:2 c5 | d5 c5 b4 a4:3 | g4 b4 d5 g5:2 d5 | e5 g5 e5 b4:3 | a4 d5 c5 a4:2 f#4 | g4:4 .:2'),
+  parts: [import 'bonus.libsonnet'],
 })

@@ -22,4 +22,5 @@ bingo.game({
   ],
   instrument: 'kalimba',
   music: k.music.loop('jungle', 'Am Am G Am F G Am Am', 'a4 c5 e5 . e5 d5 c5 . | a4:2 . g4 a4:4 | g4 b4 d5 . d5 c5 b4 . | e5:2 c5:2 a4:4 | f5 . e5 c5 a4:2 c5:2 | d5 . b4 g4 b4:2 d5:2 | e5 g5 e5 d5 c5:2 b4:2 | a4:6 .:2'),
+  parts: [import 'bonus.libsonnet'],
 })

@@ -128,6 +128,7 @@ local popupIcon(icon, y, size) = [
       for feature in std.objectFields(shared)
     }),
     particles: withParts('particles', card.particles),
+    styles: withParts('styles', []),
     sounds: withParts('sounds', sounds(theme, math)),
     music: withParts('music', { help_loop_snd: theme.music }),
     shareIcons: withParts('shareIcons', {

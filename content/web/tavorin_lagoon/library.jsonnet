@@ -1,0 +1,1 @@
+(import 'tavorin_lagoon/library.jsonnet') { theme+: { web: true } }

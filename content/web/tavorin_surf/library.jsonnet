@@ -1,0 +1,1 @@
+(import 'tavorin_surf/library.jsonnet') { theme+: { web: true } }
