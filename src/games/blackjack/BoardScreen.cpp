@@ -1,0 +1,58 @@
+#include "games/blackjack/BoardScreen.h"
+
+#include "games/blackjack/BlackjackGame.h"
+#include "scenes/display/BaseButton.h"
+#include "scenes/display/IncrementalLabel.h"
+
+namespace pellamor::blackjack {
+namespace {
+
+constexpr float HEADER_TOP = 55;
+/// The free height at which the board has its own size. With more it is smaller.
+constexpr float BOARD_REFERENCE_HEIGHT = 350;
+
+void stretchTo(Sprite& strip, float width) {
+    strip.setScale(width / strip.localBounds().width);
+}
+
+}  // namespace
+
+void BoardScreen::setup() {
+    _mainElement = &child<Sprite>("main_element");
+    _mobileHeader = &child<Sprite>("mobile_elements.header");
+    _mobileButtonBar = &child<Sprite>("mobile_elements.button_bar");
+    child("web_elements").setVisible(false);
+
+    _textFieldWinnings = &_mobileHeader->child<IncrementalLabel>("textfield-winnings");
+    _textFieldStake = &_mobileHeader->child<IncrementalLabel>("textfield-stake");
+    _textFieldCredit = &_mobileHeader->child<IncrementalLabel>("textfield-credit");
+
+    _buttonHelp = &_mobileButtonBar->child<BaseButton>("button-help");
+    _buttonHelp->on(Event::TRIGGERED, this, [this] { callIfSet(_helpScreenCallback); });
+}
+
+void BoardScreen::setScreenDimensions(const ScreenRoom& room) {
+    stretchTo(*_mobileHeader, room.stage.width);
+    stretchTo(*_mobileButtonBar, room.stage.width);
+    const float headerHeight = _mobileHeader->height();
+    const float barHeight = _mobileButtonBar->height();
+    _mobileHeader->setPosition({0, HEADER_TOP * room.gameScale});
+    _mobileButtonBar->setPosition({0, room.stage.height - barHeight});
+
+    // In a very wide window the usual scale would run the board under the bar.
+    const float top = _mobileHeader->y() + headerHeight;
+    float scale = std::min((_mobileButtonBar->y() - top) / BOARD_SIZE.height, room.stage.width / BOARD_SIZE.width);
+    if (const float between = room.freeHeight.value_or(0) - barHeight - headerHeight; between > 0) {
+        scale = std::min(scale, BOARD_REFERENCE_HEIGHT / between);
+    }
+    _mainElement->setScale(scale);
+    _mainElement->setPosition({(room.stage.width - BOARD_SIZE.width * scale) / 2, top});
+}
+
+void BoardScreen::showAmounts(double stake) {
+    _textFieldWinnings->setValue(std::floor(_gameReference->purse().won()));
+    _textFieldStake->setValue(stake);
+    _textFieldCredit->setValue(_gameReference->credits());
+}
+
+}  // namespace pellamor::blackjack
