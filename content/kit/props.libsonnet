@@ -25,8 +25,9 @@ local PIPS = {
   '10': columns([-1, -1 / 3, 1 / 3, 1]) + [[0, -2 / 3], [0, 2 / 3]],
 };
 local suitColor(suit) = if suit == 'hearts' || suit == 'diamonds' then '#d81f32' else '#1d1830';
-local cardBlank(w, h, layers) = d.stack(w, h, [
-  d.rect(w - 4, h - 4, ['#fff', '#f1ede2'], w * 0.08) + d.stroke('#b9b2a2', 0.8) + d.shadow(0.7, 0.8),
+local PAPER = ['#fff', '#f1ede2'];
+local cardBlank(w, h, layers, paper=PAPER) = d.stack(w, h, [
+  d.rect(w - 4, h - 4, paper, w * 0.08) + d.stroke('#b9b2a2', 0.8) + d.shadow(0.7, 0.8),
   layers,
 ]);
 local cycle(list, index) = list[std.modulo(index, std.length(list))];
@@ -66,10 +67,14 @@ local cycle(list, index) = list[std.modulo(index, std.length(list))];
   // 'hearts', 'diamonds', 'spades' or 'clubs'.
   suit(name, size, color=null): d.stack(size, size, [d.path(SUITS[name], if color == null then suitColor(name) else color) + d.scale(size / 100)]),
 
-  // `rank` is 'A', 2 to 10, 'J', 'Q' or 'K'. `figure` replaces the middle of the card.
-  card(w, h, rank, suit, figure=null):
+  // `rank` is 'A', 2 to 10, 'J', 'Q' or 'K'. `figure` replaces the middle of the card. A `narrow` index fits into the
+  // fifth of the card that shows in a closely held hand.
+  card(w, h, rank, suit, figure=null, narrow=false, paper=PAPER):
     local name = '' + rank, color = suitColor(suit);
-    local index = [
+    local index = if narrow then [
+      d.text(name, w * 0.31, color, 'tall') + d.stretch(if name == '10' then 0.76 else 1, 1) + d.at(-w * 0.37, w * 0.18 - h / 2),
+      $.suit(suit, w * 0.16) + d.at(-w * 0.37, w * 0.41 - h / 2),
+    ] else [
       d.text(name, w * 0.26, color, w=w * 0.26) + d.at(-w * 0.33, w * 0.17 - h / 2),
       $.suit(suit, w * 0.17) + d.at(-w * 0.33, w * 0.37 - h / 2),
     ];
@@ -80,7 +85,7 @@ local cycle(list, index) = list[std.modulo(index, std.length(list))];
       else if name in COURT then [court, d.art(COURT[name], w * 0.56)]
       else if name == 'A' then $.suit(suit, w * 0.5)
       else d.copies($.suit(suit, w * 0.17), [{ x: p[0] * w * 0.135, y: p[1] * h * 0.27, rotate: if p[1] > 0 then 180 else 0 } for p in PIPS[name]]),
-    ]),
+    ], paper),
 
   cardBack(w, h, color=c.purple):
     local field = d.rect(w * 0.84, h - w * 0.16, c.shades(color), w * 0.05);

@@ -5,6 +5,7 @@
 #include "frame/root/GameLoader.h"
 #include "games/bingo/BingoTypes.h"
 #include "games/slot/SlotTypes.h"
+#include "games/blackjack/Registration.h"
 #include "platform/Runtime.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/ItemTypes.h"
@@ -21,6 +22,8 @@ void registerLayers() {
     slot::registerGameType(GameTypes::instance());
     bingo::registerItemTypes(types);
     bingo::registerGameType(GameTypes::instance());
+    blackjack::registerItemTypes(types);
+    blackjack::registerGameType(GameTypes::instance());
 }
 
 Ref<Sprite> makeRootScene() {
