@@ -28,7 +28,7 @@ local AREAS = [
   {
     id: 'jungle', center: [1150, 440], w: 420, h: 640, land: ['#4cc24a', '#17803a'], sign: [1180, 745],
     clip: ['monkey', [1040, 520], 96],
-    props: [['snow-capped-mountain', 1240, 200, 170], ['deciduous-tree', 1260, 320, 110], ['palm-tree', 1300, 400, 120], ['deciduous-tree', 1220, 400, 84], ['herb', 1030, 630, 64], ['banana', 1010, 440, 46], ['hibiscus', 1310, 660, 44]],
+    props: [['snow-capped-mountain', 1240, 200, 170], ['deciduous-tree', 1260, 320, 110], ['palm-tree', 1215, 395, 100], ['banana', 1010, 440, 46], ['hibiscus', 1310, 660, 44]],
   },
   {
     id: 'lagoon', center: [625, 745], w: 660, h: 350, land: ['#c9ee6a', '#6fcb52'], sign: [645, 890],
@@ -37,12 +37,12 @@ local AREAS = [
   },
   {
     id: 'reef', center: [290, 1145], w: 520, h: 430, land: ['#ffe9b8', '#ffc7a0'], sign: [200, 1290],
-    clip: ['dolphin', [110, 790], 120],
+    clip: ['dolphin', [220, 650], 110],
     props: [['coral', 370, 1000, 100], ['coral', 130, 1190, 84], ['beach-with-umbrella', 460, 1040, 84], ['spiral-shell', 240, 1210, 50], ['tropical-fish', 590, 1350, 60], ['turtle', 600, 1010, 70]],
   },
   {
     id: 'volcano', center: [1010, 1170], w: 700, h: 390, land: ['#8fae4a', '#6a6a3c'], sign: [930, 1340],
-    clip: ['volcano', [1220, 1030], 220],
+    clip: ['volcano', [1230, 1050], 200],
     props: [['moai', 930, 1070, 90], ['palm-tree', 820, 1030, 110], ['rock', 1020, 1050, 54], ['pineapple', 1200, 1200, 56]],
   },
 ];
@@ -105,7 +105,7 @@ local foot = d.stack(0, 0, [d.ellipse(19, 11, '#8a4a1c'), [d.circle(4.6, '#8a4a1
       [jetty(index) for index in [2, 4, 6, 8]],
       d.ellipse(190, 74, c.radial(['#2fb8e6', '#9af5e6'])) + d.stroke('#fbe3a1', 6) + d.at(650, 672),
       [ui.icon(prop[0], prop[3]) + d.at(prop[1], prop[2]) for area in AREAS for prop in area.props],
-      ui.icon('sailboat', 110) + d.at(110, 590),
+      ui.icon('sailboat', 110) + d.at(100, 570),
       ui.icon('spouting-whale', 110) + d.at(1040, 880),
     ]),
   ], 1.45),

@@ -59,10 +59,10 @@ local map = s.item('game-map', 'game_map', [
     s.image('map_background', 0, 0, chart.background) + s.corner,
     [footprint(index) for index in std.range(0, STOP_COUNT - 2)],
     [area(it) for it in chart.areas],
-    moving('map_macaw', 1110, 110, motion.sway(ui.icon('parrot', 96), angle=10)),
-    moving('map_toucan', 1320, 510, motion.bounce(d.svg(importstr 'toucan.svg', 84, 84) + d.shadow(2, 1.5))),
+    moving('map_macaw', 1110, 130, motion.sway(ui.icon('parrot', 96), angle=10)),
+    moving('map_toucan', 1290, 440, motion.bounce(d.svg(importstr 'toucan.svg', 84, 84) + d.shadow(2, 1.5))),
     moving('map_paraglider', 940, 80, motion.sway(ui.icon('parachute', 104), angle=9)),
-    moving('map_rosewind', 1290, 870, motion.sway(compassRose, angle=24)),
+    moving('map_rosewind', 1230, 860, motion.sway(compassRose, angle=24)),
     signpost('start_here_sign', 160, 150, 170, '${map_start_here}'),
     signpost('next_map', 1280, 1230, 190, '${map_next}'),
     [gameButton(index) for index in std.range(0, STOP_COUNT - 1)],
@@ -75,7 +75,7 @@ local map = s.item('game-map', 'game_map', [
 
 local control(id, row, caption, icon, color) =
   local w = 190, h = 128;
-  local look(state) = ui.button(w, h, color, state, ui.icon(icon, 78) + d.at(0, -18), 24);
+  local look(state) = ui.button(w, h, color, state, ui.icon(icon, 72) + d.at(0, -17), 24);
   s.pictureButton(id, 905, VIEW.y + 62 + 135 * row, look('up'), look('down')) {
     textBounds: s.rectangle(12, h - 48, w - 24, 34),
     textField: s.text(null, 0, 0, w, 34, caption, 22, style='soft') + s.corner,
@@ -84,7 +84,7 @@ local control(id, row, caption, icon, color) =
 local lockedTip = s.group('locked_tip', [
   s.image(null, 0, 0, ui.panel(250, 60, c.well, radius=18, edge=3)),
   s.text('text', 0, -1, 222, 40, '', 19),
-]) + s.hidden + s.untouchable;
+], VIEW_X, VIEW_Y) + s.hidden + s.untouchable;
 
 local instructions = s.group('instructions', [
   s.quad(null, VIEW_X, VIEW_Y, VIEW.w, VIEW.h, '#02162e', 0.6),
@@ -97,7 +97,7 @@ local instructions = s.group('instructions', [
 {
   density: 1.65,
   scenes: [s.item('map-screen', 'main', [
-    s.image('background', W / 2, H / 2, islands.lagoon(W, H) + d.density(1.4)),
+    s.image('background', W / 2, H / 2, islands.lagoon(W, H, shells=false) + d.density(1.4)),
     s.text('title', W / 2, 37, 420, 58, '${map_title}', 40, font='title'),
     map,
     instructions,

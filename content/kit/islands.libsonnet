@@ -35,17 +35,17 @@ local POWER_UPS = {
   free_play: ui.icon('admission-tickets', 100),
 };
 
-local lagoon(w, h, layers=[]) = ui.popup(w, h, LAGOON, c.orange, [
+// `shells` lie in the corners of its beach.
+local lagoon(w, h, shells=true) = ui.popup(w, h, LAGOON, c.orange, [
   k.scenery.hills(w, 120, '#ffffff70', 4, 26, seed=3) + d.at(0, h / 2 - 76),
   k.scenery.hills(w, 110, c.sand, 4, 26, seed=3) + d.at(0, h / 2 - 72),
   [
     d.stack(w, h, [
-      d.art('palm-tree', 250) + d.at(46 - w / 2, 120 - h / 2) + d.rotate(24) + d.tint('#06406b', 0.55) + d.alpha(0.55),
-      ui.icon(side[1], 66) + d.at(62 - w / 2, h / 2 - 68),
+      d.art('palm-tree', 250) + d.at(70 - w / 2, 120 - h / 2) + d.rotate(52) + d.tint('#06406b', 0.85) + d.alpha(0.5),
+      if shells then ui.icon(side[1], 66) + d.at(62 - w / 2, h / 2 - 68),
     ]) + d.stretch(side[0], 1)
     for side in [[1, 'hibiscus'], [-1, 'spiral-shell']]
   ],
-  layers,
 ]);
 
 {

@@ -6,7 +6,7 @@ local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
 
 local CELL = 78, ROW = { w: 330, h: 60 };
 local OWNED = { x: 158, w: 3 * CELL + 4 }, GAMES_X = 462;
-local LISTS = { y: 296, h: 268 };
+local LISTS = { y: 293, h: 262 };
 
 local figure(id, x, caption, icon, text='0') = [
   s.image(null, x, 102, d.over(ui.well(192, 56, 18), ui.icon(icon, 42) + d.at(-68, 0))),

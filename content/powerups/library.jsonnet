@@ -4,14 +4,14 @@ local k = import 'kit/kit.libsonnet';
 local c = k.color, ui = k.ui, s = k.scene;
 
 local MIDDLE = islands.w / 2;
-local ROW = { w: 580, h: 68, middle: 33 };
-local FOOT = 432;
+local ROW = { w: 580, h: 64, middle: 31 };
+local FOOT = 434;
 
 // The code puts the item's picture at the row's left end.
 local row = [
   s.image(null, ROW.w / 2, ROW.h / 2, islands.paper(ROW.w, ROW.h)),
-  s.text('title', 196, 21, 244, 24, '', 17, '#0a6f7c', style=null) + s.left,
-  islands.writing('description', 196, 44, 244, 28, '', 12) + s.left,
+  s.text('title', 196, 20, 244, 24, '', 17, '#0a6f7c', style=null) + s.left,
+  islands.writing('description', 196, 42, 244, 26, '', 12) + s.left,
   s.roundButton('remove_button', 346, ROW.middle + 1, 42, 'minus'),
   s.image(null, 392, ROW.middle, ui.well(46, 32, 10)),
   s.text('quantity', 392, ROW.middle, 40, 26, '0', 19, style=null),
@@ -21,10 +21,10 @@ local row = [
 ];
 
 islands.library {
-  pictures: islands.powerUps('items/store_', 58),
+  pictures: islands.powerUps('items/store_', 54),
   scenes: [islands.popup('tavorin-powerups-popup', '${powerups_title}', 'close_btn', [
-    islands.tray(MIDDLE, 234, ROW.w + 24, 324),
-    s.list('power_up_list', MIDDLE + 4, 234, ROW.w + 10, 312, 1) {
+    islands.tray(MIDDLE, 236, ROW.w + 24, 5 * ROW.h + 8),
+    s.list('power_up_list', MIDDLE + 4, 237, ROW.w + 10, 5 * ROW.h, 0) {
       tavorinPowerUpRenderer: { width: ROW.w, height: ROW.h, children: row },
     },
     s.image(null, 232, FOOT, ui.well(260, 44, 22)),

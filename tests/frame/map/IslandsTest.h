@@ -10,6 +10,7 @@
 #include "scenes/display/BaseButton.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/ItemTypes.h"
+#include "services/items/ItemList.h"
 #include "services/logger/DBLogger.h"
 #include "support/Libraries.h"
 #include "support/ServicesTest.h"
@@ -39,6 +40,18 @@ protected:
             popup.setUser(*user);
         }
         return popup;
+    }
+
+    /// Adds the items 6 to 8, of the categories that no game uses and our server therefore does not sell.
+    static void addOtherItems() {
+        std::vector<Item> items;
+        for (const ItemRef& item : ItemList::getItemList()) {
+            items.push_back(*item);
+        }
+        items.push_back({.id = 6, .name = "Ball", .description = "item_bingo_pexmill", .category = "bingo_pexmill"});
+        items.push_back({.id = 7, .name = "Ball Pexmill", .description = "no key", .category = "pexmill_on_bingo"});
+        items.push_back({.id = 8, .name = "Free Play", .description = "item_freeplay", .category = "other", .price = 1});
+        ItemList::initialize(std::move(items));
     }
 
     static void tap(const DisplayObject& object) { Input::instance().tap(object.globalBounds().center()); }

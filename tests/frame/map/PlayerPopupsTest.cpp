@@ -86,7 +86,7 @@ TEST_F(LeaderboardTest, OddAnswersAreShownAsFarAsTheyMakeSense) {
 class AccountTabTest : public IslandsTest {
 protected:
     AccountTabTest() {
-        logIn({.coins = 1234567, .items = {{2, 3}, {8, 1}}});
+        logIn({.coins = 1234567, .items = {{2, 3}, {5, 1}}});
         GameProgression::initialize({.games = {{1, "Exactly 16 chars", 2},
                                                {2, "Ação do Pão de Açúcar", 3},
                                                {.id = 3, .name = "Soon", .requiredLevel = 1, .comingSoon = true}},

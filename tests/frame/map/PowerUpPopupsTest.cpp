@@ -2,7 +2,6 @@
 #include "frame/map/IslandsTest.h"
 #include "frame/popups/tavorin/TavorinManualDaubPopup.h"
 #include "frame/popups/tavorin/TavorinPowerUpsPopup.h"
-#include "services/items/ItemList.h"
 
 namespace pellamor {
 namespace {
@@ -16,6 +15,7 @@ class PowerUpStoreTest : public IslandsTest {
 protected:
     void openStore(int coins) {
         logIn({.coins = coins});
+        addOtherItems();
         store = &open<TavorinPowerUpsPopup>("powerups");
     }
 
@@ -95,7 +95,7 @@ TEST_F(PowerUpStoreTest, RowsAreLabelledByCategoryAlsoWhenReused) {
         return textOf(row(index), "title") + ": " + textOf(row(index), "description");
     };
     EXPECT_EQ(labels(5), "Bingo Pexmill Ball: Play a round of Bingo Pexmill.");
-    EXPECT_EQ(labels(6), "Ball Pexmill: One more ball in Bingo Pexmill.");
+    EXPECT_EQ(labels(6), "Ball Pexmill: no key");
     EXPECT_EQ(labels(7), "Free Play: Play one game for free.");
     row(0);
     LocalizationProvider::localize();
@@ -107,9 +107,10 @@ TEST_F(PowerUpStoreTest, RowsAreLabelledByCategoryAlsoWhenReused) {
 class ManualDaubPopupTest : public IslandsTest {
 protected:
     ManualDaubPopupTest() {
-        logIn({.items = {{2, 3}, {5, 1}, {8, 4}}});
-        // Neither of these is offered, any more than the free plays.
-        ItemList::updateUserItems(*user, {{1, 0}, {99, 2}});
+        logIn({.items = {{2, 3}, {5, 1}}});
+        addOtherItems();
+        // None of these is offered.
+        ItemList::updateUserItems(*user, {{1, 0}, {8, 4}, {99, 2}});
         popup = &open<TavorinManualDaubPopup>("manual_daub");
         popup->setStartGameCallback([this](const ItemRef& item) { started.push_back(item ? item->name : "none"); });
         popup->openPopup();

@@ -73,6 +73,11 @@ std::string disagreement(GameLoader& scene, const server::AccountReport& account
     return {};
 }
 
+/// Negative for coins that were spent.
+int signedCoins(const std::string& word) {
+    return word.starts_with('-') ? -Arguments::parseInteger(word.substr(1)) : Arguments::parseInteger(word);
+}
+
 void audit(Session& session, const Arguments& arguments) {
     GameLoader& scene = root();
     const std::int64_t id = scene.user().uid();
@@ -93,7 +98,7 @@ void audit(Session& session, const Arguments& arguments) {
         if (!ledger || ledger->accountId() != id) {
             fail("this account's earlier balance is not known: begin with 'account' or 'audit any'");
         }
-        ledger->reconcile(account, paidLevel, arguments.size() > 0 ? arguments.integer(0) : 0);
+        ledger->reconcile(account, paidLevel, arguments.size() > 0 ? signedCoins(arguments[0]) : 0);
     }
     ledger.emplace(id, account, paidLevel);
 }
