@@ -1,0 +1,1 @@
+(import '../frequent_bonuses.libsonnet')(import 'dorvel_bingo/library.jsonnet')

@@ -1,0 +1,1 @@
+(import '../frequent_bonuses.libsonnet')(import 'rivizud_bingo/library.jsonnet')

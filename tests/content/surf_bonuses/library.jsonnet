@@ -1,0 +1,1 @@
+(import '../frequent_bonuses.libsonnet')(import 'tavorin_surf/library.jsonnet')
