@@ -1,39 +1,18 @@
 #include "bench/HandFedQuads.h"
-#include "platform/Runtime.h"
+#include "bench/Screen.h"
+#include "bench/Timing.h"
 #include "platform/display/Image.h"
-#include "platform/display/Stage.h"
-#include "platform/shell/Surface.h"
-#include "platform/shell/Window.h"
 
 #include <benchmark/benchmark.h>
-
-#include <thread>
 
 namespace pellamor {
 namespace {
 
-constexpr int WIDTH = 1280;
-constexpr int HEIGHT = 720;
+constexpr int WIDTH = Screen::WIDTH;
+constexpr int HEIGHT = Screen::HEIGHT;
 constexpr int SHEET_SIDE = 64;
 constexpr int IMAGE_SIDE = 8;
 constexpr int IMAGES = 10'000;
-
-/// A stage that fills a window without a display.
-struct Screen {
-    Screen() {
-        // A software renderer gets every core, as it does in a real window.
-        setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
-        Window::instance().resize(WIDTH, HEIGHT);
-        stage.setStageSize(WIDTH, HEIGHT);
-        stage.setViewport({0, 0, WIDTH, HEIGHT});
-    }
-
-    static gl::Renderer& renderer() { return Window::instance().surface().renderer(); }
-    void draw() { renderer().drawToWindow(stage, WIDTH, HEIGHT); }
-
-    Runtime runtime{1};
-    Stage& stage = Stage::instance();
-};
 
 Bitmap speckled(int width, int height, std::uint8_t alpha) {
     Bitmap bitmap(width, height);
@@ -77,16 +56,11 @@ void feedByHand(const std::vector<Mover>& movers, int frame, HandFedQuads& quads
 }
 
 template <class Draw>
-double millisecondsOf(Draw draw) {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+double millisecondsToDraw(Draw draw) {
+    return millisecondsOf([&] {
+        draw();
+        glFinish();
+    });
 }
 
 std::vector<std::uint8_t> windowPixels() {
@@ -140,8 +114,8 @@ void movingImages(benchmark::State& state) {
     std::vector<double> ratios;
     for ([[maybe_unused]] auto iteration : state) {
         ++frame;
-        hand.push_back(millisecondsOf(byHand));
-        displayList.push_back(millisecondsOf(byDisplayList));
+        hand.push_back(millisecondsToDraw(byHand));
+        displayList.push_back(millisecondsToDraw(byDisplayList));
         ratios.push_back(displayList.back() / hand.back());
     }
     state.counters["hand_ms"] = median(hand);
