@@ -121,10 +121,10 @@ void BlackjackGame::realign() {
     setPosition(parent() ? parent()->globalToLocal({}) : Point{});
 
     const Size stage = Stage::instance().stageSize();
-    const ScreenRoom room{
-        .stage = {stage.width / scaleX(), stage.height / scaleY()},
-        .gameScale = scaleX(),
-        .freeHeight = _screenDimensions.isEmpty() ? std::nullopt : std::optional(_screenDimensions.height)};
+    const ScreenRoom room{.stage = {stage.width / scaleX(), stage.height / scaleY()},
+                          .gameScale = scaleX(),
+                          .freeHeight =
+                              _screenDimensions.isEmpty() ? std::nullopt : std::optional(_screenDimensions.height)};
     if (std::exchange(_room, room) == room) {
         return;
     }

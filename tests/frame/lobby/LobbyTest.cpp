@@ -1,9 +1,10 @@
+#include "frame/lobby/Lobby.h"
+
 #include "core/Config.h"
 #include "core/sounds/SoundManager.h"
 #include "frame/game/Game.h"
 #include "frame/game/GameFrameTest.h"
 #include "frame/game/components/AppSlotButtonBar.h"
-#include "frame/lobby/Lobby.h"
 #include "frame/lobby/MobileLayout.h"
 #include "platform/Clock.h"
 #include "platform/shell/Window.h"

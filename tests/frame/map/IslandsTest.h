@@ -50,7 +50,8 @@ protected:
         }
         items.push_back({.id = 6, .name = "Ball", .description = "item_bingo_pexmill", .category = "bingo_pexmill"});
         items.push_back({.id = 7, .name = "Ball Pexmill", .description = "no key", .category = "pexmill_on_bingo"});
-        items.push_back({.id = 8, .name = "Free Play", .description = "item_freeplay", .category = "other", .price = 1});
+        items.push_back(
+            {.id = 8, .name = "Free Play", .description = "item_freeplay", .category = "other", .price = 1});
         ItemList::initialize(std::move(items));
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace pellamor::blackjack {
 
 /// The money of a round, apart from the balance.

@@ -23,7 +23,8 @@ constexpr double CLEAR_SECONDS = 1;
 constexpr double CLOSE_SECONDS = 0.5;
 
 std::string oddsText(double multiplier) {
-    return multiplier == 1 ? LocalizationProvider::getLocalizedString("blackjack_evens") : numberText(multiplier) + "/1";
+    return multiplier == 1 ? LocalizationProvider::getLocalizedString("blackjack_evens")
+                           : numberText(multiplier) + "/1";
 }
 
 }  // namespace

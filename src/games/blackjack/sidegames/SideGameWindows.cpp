@@ -14,7 +14,8 @@ constexpr std::string_view HALF_COLLECT = "button-window-find-bonus-king-won-hal
 }  // namespace
 
 WonWindow::WonWindow(Sprite& sprite, std::initializer_list<Answer> answers)
-    : BoardWindow(sprite, answers), _title(sprite.child<TextField>(sprite.name() + "-title")), _template(_title.text()) {}
+    : BoardWindow(sprite, answers), _title(sprite.child<TextField>(sprite.name() + "-title")),
+      _template(_title.text()) {}
 
 void WonWindow::show(double value) {
     const TextArguments amount{formatCoins(toCoins(value))};
@@ -43,7 +44,7 @@ void WindowFindTheBonusKingWon::show(double value, bool halfCollectEnabled) {
 WindowFindTheBonusKing::WindowFindTheBonusKing(Sprite& sprite, Callback onTwoCards, Callback onThreeCards,
                                                Callback onFiveCards)
     : BoardWindow(sprite, {{"button-find-the-bonus-king-2-cards", std::move(onTwoCards)},
-                      {"button-find-the-bonus-king-3-cards", std::move(onThreeCards)},
-                      {"button-find-the-bonus-king-5-cards", std::move(onFiveCards)}}) {}
+                           {"button-find-the-bonus-king-3-cards", std::move(onThreeCards)},
+                           {"button-find-the-bonus-king-5-cards", std::move(onFiveCards)}}) {}
 
 }  // namespace pellamor::blackjack

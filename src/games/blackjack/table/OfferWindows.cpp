@@ -26,7 +26,7 @@ WindowInsurance::WindowInsurance(Sprite& sprite, Callback onInsuranceAccept, Cal
 
 WindowBonus::WindowBonus(Sprite& sprite, Callback onFindBonusKing, Callback onHILOCards, Callback onCollect)
     : BoardWindow(sprite, {{"button-find-the-bonus-king", std::move(onFindBonusKing)},
-                      {"button-hi-lo-cards", std::move(onHILOCards)},
-                      {"button-collect", std::move(onCollect)}}) {}
+                           {"button-hi-lo-cards", std::move(onHILOCards)},
+                           {"button-collect", std::move(onCollect)}}) {}
 
 }  // namespace pellamor::blackjack

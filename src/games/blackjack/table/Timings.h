@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace pellamor::blackjack {
 
 // In seconds.

@@ -25,8 +25,9 @@ Card card(const std::string& rank) {
 
 TEST(TableRulesTest, OneAceCountsElevenWhileThatFitsAndTheDealerStandsOnAny17) {
     const std::tuple<const char*, int, bool, bool> cases[] = {
-        {"A 6", 17, true, false}, {"A 6 T", 17, false, false}, {"A K", 21, true, false},    {"A A", 12, true, true},
-        {"Q 6", 16, false, true}, {"A 5", 16, true, true},     {"K Q 2", 22, false, false}, {"A A A 8", 21, true, false},
+        {"A 6", 17, true, false},    {"A 6 T", 17, false, false},  {"A K", 21, true, false},
+        {"A A", 12, true, true},     {"Q 6", 16, false, true},     {"A 5", 16, true, true},
+        {"K Q 2", 22, false, false}, {"A A A 8", 21, true, false},
     };
     for (const auto& [ranks, total, soft, draws] : cases) {
         SCOPED_TRACE(ranks);
