@@ -23,7 +23,8 @@ bool liesOutside(const DisplayObject& object, const Rect& area) {
 }
 
 void collectShown(DisplayObject& object, Rect area, std::vector<DisplayObject*>& found) {
-    if (!object.visible() || object.alpha() <= 0) {
+    // A transparent button is a touch area over something else, and still takes taps.
+    if (!object.visible() || (object.alpha() <= 0 && !dynamic_cast<BaseButton*>(&object))) {
         return;
     }
     const auto* container = dynamic_cast<Sprite*>(&object);
