@@ -8,7 +8,7 @@ local thing(name, size, x, y) = ui.icon(name, size) + d.at(x, y);
 
 scenery.backdrop(W, H, ['#1c8fe0', '#7fd8f7', '#fff3c4', '#fff3c4'], [
   ui.halo(620) + d.at(-560, -260),
-  [scenery.cloud(place[2]) + d.at(place[0], place[1]) for place in [[-530, -230, 210], [570, -250, 230], [-820, -130, 260], [840, -100, 200], [60, -410, 240]]],
+  [scenery.cloud(place[2]) + d.at(place[0], place[1]) for place in [[-530, -230, 210], [570, -250, 230], [-820, -130, 260], [840, -100, 200]]],
   props.rainbow(1240) + d.alpha(0.85) + d.at(0, 110),
   scenery.hills(W, 480, ['#8fd98a', '#4fb868'], 4, 90, 5) + d.at(0, 237),
   thing('castle', 190, -545, -6),
