@@ -154,7 +154,7 @@ local frame(fill, layers) = ui.bulbFrame(W, H, fill, layers, RADIUS, EDGE);
 
 local tile(game) = frame(game.fill, [
   game.scene,
-  d.rect(W, 150, ['#12042e00', '#12042ea0']) + d.at(0, 165),
+  d.rect(W, 150, ['#12042e00', '#12042e70']) + d.at(0, 165),
   ui.title(game.name, 70, w=W - 56) + d.at(0, 134),
   (if std.type(game.kind) == 'string' then ui.word(game.kind, 28) else game.kind) + d.at(0, 200),
 ]);
@@ -169,7 +169,7 @@ local comingSoon = frame(c.night, [
 
 // It covers a whole icon, so that a locked game lies in shadow.
 local lock = d.stack(W, H, [
-  d.rect(W - 2 * (EDGE + 3), H - 2 * (EDGE + 3), '#150a3aa0', RADIUS - EDGE * 0.85) + d.at(0, -1),
+  d.rect(W - 2 * (EDGE + 3), H - 2 * (EDGE + 3), '#160a4a94', RADIUS - EDGE * 0.85) + d.at(0, -1),
   art('locked', 150, 0, -60),
 ]);
 

@@ -56,7 +56,7 @@ local header = s.group('header', [
     parts.balance(28, ROW, 384, 70),
     s.button('buycoins-button', 548, ROW, 240, 86, '${lobby_buy_coins}', size=31) + s.tamsel,
   ]),
-  parts.level('coin_level', 1312, ROW, 62, 108),
+  parts.level('coin_level', 1308, ROW, 62, 108),
   s.roundButton('menu-button', 1852, ROW, 96, 'menu') + s.tamsel,
   parts.tip('progression_tip', 500, 450, [
     ['tip_next_level', 'nextLevelText'],

@@ -65,8 +65,8 @@ local flag(language, w) = d.stack(w, w * 0.72, [
       ])) + s.pivoted + s.untouchable,
       s.counter('level_percent_text', x + LEVEL_BAR / 2 + h * 0.2, y, 160, h, std.floor(h * 0.54))
       + { color: '0xffffff', text: '', fontStyle: if h < 40 then 'outline_small' else 'outline_medium' },
-      s.image('level-base', x - star * 0.16, y - star * 0.03, ui.icon('star', star)),
-      s.text('level_text', x - star * 0.16, y + star * 0.02, star * 0.52, star * 0.5, '', std.floor(star * 0.34)),
+      s.image('level-base', x - star * 0.04, y - star * 0.03, ui.icon('star', star)),
+      s.text('level_text', x - star * 0.04, y + star * 0.02, star * 0.52, star * 0.5, '', std.floor(star * 0.34)),
     ],
 
   // A table of [caption, the name of its value], from (0, 0). Its pointer stands at `pointer` on the top edge.
