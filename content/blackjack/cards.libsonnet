@@ -39,7 +39,7 @@ local tableChip(color) = d.over(props.chip(50, color), [d.circle(31, ['#fff', '#
   // Cards spread like a fan, as an ornament.
   fan(cards, scale=1, step=26, angle=13):
     local middle = (std.length(cards) - 1) / 2;
-    d.stack((W + 2 * middle * step + 44) * scale, (H + 30) * scale, [d.stack(0, 0, [
+    d.stack((W + 2 * middle * step + 44) * scale, (H + 48) * scale, [d.stack(0, 0, [
       cards[i] + d.at((i - middle) * step, 3 * (i - middle) * (i - middle)) + d.rotate((i - middle) * angle)
       for i in std.range(0, std.length(cards) - 1)
     ]) + d.scale(scale)]),

@@ -18,8 +18,8 @@ local FEATURES = {
   scenes: [room.backdrop, import 'table.libsonnet', import 'help.libsonnet'] + import 'side_games.libsonnet',
 
   pictures: cards.pictures + { ['shareicons/share_' + name]: FEATURES[name] for name in std.objectFields(FEATURES) } + {
-    // Its text sits two units below the middle.
-    'mainscreen/hand_score': d.stack(70, 32, [ui.well(70, 27, 9) + d.at(0, 2)]) + d.untrimmed,
+    // Low, so as to leave the ranks of a tilted hand in view. Its text sits a little below the middle.
+    'mainscreen/hand_score': d.stack(70, 26, [ui.well(70, 23, 9) + d.at(0, 1.5)]) + d.untrimmed,
     'bonus/arrow': d.stack(30, 102, [d.polygon([[-10, -14], [12, 0], [-10, 14]], c.gold) + d.shadow(1.5, 1)]),
   },
 

@@ -21,7 +21,7 @@ local tableTop(felt) = d.stack(1340, 650, [
   d.path(outline(15), null) + d.stroke('#c9853f90', 9) + d.blur(3),
   d.path(outline(29), c.gold),
   d.path(outline(34), c.radial([c.lighter(felt, 0.12), [0.55, felt], c.darker(felt, 0.55)], cy=0.45, r=0.62)) + d.inset(0, 9, '#000000b0'),
-  [suits(26, 36, '#ffffff22') + d.at(side * 505, -130) for side in [-1, 1]],
+  [suits(21, 27, '#ffffff22') + d.at(side * 548, -170) for side in [-1, 1]],
 ]) + d.density(1.25);
 
 local stool = d.stack(190, 190, [
@@ -30,6 +30,12 @@ local stool = d.stack(190, 190, [
   d.around(8, d.rect(2, 58, '#4d051270') + d.at(0, -38)),
   d.circle(16, c.gold) + d.shadow(1, 1),
 ]) + d.density(1);
+
+// Woven into the carpet, which only a tall screen shows that far down.
+local emblem = d.stack(900, 170, [
+  d.text('Pellamor Dorere', 96, c.gold, 'title'),
+  [suits(26, 34, c.gold) + d.at(side * 385, 6) for side in [-1, 1]],
+]) + d.alpha(0.55) + d.density(1);
 
 local lattice = d.copies(d.rect(2, 2600, '#ffd54a14'), [{ x: i * 150, rotate: angle } for i in std.range(-10, 10) for angle in [-45, 45]]);
 local motifs = d.copies(d.star(34, '#ffd54a20', 4, 0.35), [
@@ -63,6 +69,7 @@ local amount(id, x, caption, captionId=null) = [
   screen(type, id, felt, board, title, stake, buttons): s.item(type, id, [
     s.group('main_element', [
       [s.image(null, MIDDLE + place[0], place[1], stool) for place in [[-400, 745], [0, 790], [400, 745]]],
+      s.image(null, MIDDLE, 985, emblem),
       s.image(null, MIDDLE, 330, tableTop(felt)),
       board,
     ]) + { pivotY: TUCKED },

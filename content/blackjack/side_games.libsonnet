@@ -26,21 +26,21 @@ local wonWindow(id, middle, buttons) = window(id, middle, 340, '${blackjack_won_
   buttons,
 ]);
 
-local placeX(column) = 30 + 132 * column, placeY(row) = 142 + 140 * row;
+local placeX(column) = 132 * column - 16, placeY(row) = 142 + 140 * row;
 local guess(id, y, label, color, glyph) = [
-  s.button('button-' + id, 740, y, 230, 76, label, color, 26, ui.glyph(glyph, 34)),
-  s.text('textfield-' + id + '-multi', 740, y + 54, 200, 36, 'x0.00', 26, c.yellow),
+  s.button('button-' + id, 708, y, 230, 76, label, color, 26, ui.glyph(glyph, 34)),
+  s.text('textfield-' + id + '-multi', 708, y + 54, 200, 36, 'x0.00', 26, c.yellow),
 ];
 
 local hiLo = screen('blackjack-hi-lo-cards-screen', '#1560b8', '${blackjack_hi_lo_hint}', [
-  s.heading(null, 272, 90, 480, 76, '${blackjack_hi_lo_name}', 52),
+  s.heading(null, 226, 90, 480, 76, '${blackjack_hi_lo_name}', 52),
   [
     s.image('hi-low-card-' + (4 * row + column + 1), placeX(column), placeY(row), cards.back) + s.corner
     for row in std.range(0, 2)
     for column in std.range(0, 3)
   ],
-  [s.button('button-swap-card-' + (row + 1), 566, placeY(row) + 61, 100, 54, '${blackjack_swap}', c.orange, 18) for row in [0, 1]],
-  gamble(740, 130),
+  [s.button('button-swap-card-' + (row + 1), 524, placeY(row) + 61, 100, 54, '${blackjack_swap}', c.orange, 18) for row in [0, 1]],
+  gamble(708, 130),
   guess('higher', 250, '${blackjack_higher}', c.green, 'up'),
   guess('lower', 386, '${blackjack_lower}', c.red, 'down'),
   wonWindow('window-hi-lo-won', room.middle, s.button('button-window-hi-lo-won-collect', 300, 268, 260, 70, '${collect}')),
@@ -56,12 +56,12 @@ local odds(count, x, pays) = [
 local answer(name, x, label, color) = s.button('button-window-find-bonus-king-won-' + name, x, 268, 180, 68, label, color, 21);
 
 local findTheKing = screen('blackjack-find-the-bonus-king-screen', '#a3183a', '${blackjack_king_hint}', [
-  s.image(null, 840, 120, cards.fan([cards.bonusKing('clubs')], 0.9) + d.rotate(10)),
+  s.image(null, 810, 120, cards.fan([cards.bonusKing('clubs')], 0.9) + d.rotate(10)),
   s.heading(null, KING_MIDDLE, 100, 700, 80, '${blackjack_king_name}', 52),
   s.image(null, KING_MIDDLE, 261, d.stack(790, 176, [d.rect(780, 166, '#00000030', 24) + d.stroke('#ffe28ab0', 2)])),
-  gamble(KING_MIDDLE - 125, 420),
-  meter(KING_MIDDLE + 125, 420, '${blackjack_label_pays}', s.amount('textfield-pays', KING_MIDDLE + 125, 432, 196, 50, '-', 36)),
-  s.button('button-change-odds', KING_MIDDLE, 520, 300, 64, '${blackjack_change_odds}', c.purple, 24),
+  gamble(KING_MIDDLE - 125, 430),
+  meter(KING_MIDDLE + 125, 430, '${blackjack_label_pays}', s.amount('textfield-pays', KING_MIDDLE + 125, 442, 196, 50, '-', 36)),
+  s.button('button-change-odds', KING_MIDDLE, 526, 300, 64, '${blackjack_change_odds}', c.purple, 24),
   window('window-find-bonus-king', KING_MIDDLE, 336, '${blackjack_choose_odds}', [
     odds(2, 118, '${blackjack_evens}'),
     odds(3, 300, '2/1'),

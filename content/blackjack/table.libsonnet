@@ -10,7 +10,7 @@ local PRINT = '#ffe28ab0';
 // The middle of a spot's cards, its tilt, and the middle of its first chip.
 local SPOTS = {
   '1': { x: 86, y: 420, tilt: 15, chip: [100, 523] },
-  '2': { x: 395, y: 447, tilt: 0, chip: [395, 543] },
+  '2': { x: 390, y: 449, tilt: 0, chip: [395, 543] },
   '3': { x: 677, y: 420, tilt: -15, chip: [690, 523] },
 };
 
@@ -19,12 +19,13 @@ local spot(number) =
   [
     s.image(null, place.x, place.y, d.stack(130, 150, [d.stack(100, 120, [
       d.rect(86, 110, '#00000024', 10) + d.stroke(PRINT, 2),
-      d.text(number, 44, '#ffe28a70', 'title'),
+      d.text(number, 30, '#ffe28a90', 'title') + d.at(0, -28),
+      ui.glyph('plus', 40, '#ffe28a') + d.alpha(0.8) + d.at(0, 16),
     ]) + d.rotate(place.tilt)])),
     s.image(null, place.chip[0], place.chip[1], d.stack(72, 72, [
       d.circle(66, '#00000038') + d.stroke(c.gold, 3),
       d.circle(54, null) + d.stroke(PRINT, 1.5) + { dash: [4, 4] },
-      ui.glyph('plus', 24, '#ffe28a') + d.alpha(0.8),
+      k.props.suit('spades', 24, '#ffe28a70'),
     ])),
     // It reaches up over the cards' place, since a tap on the chips takes one back.
     s.hotspot('button-bet-hand-' + number, place.chip[0], place.chip[1] - 62, 170, 210),
@@ -40,7 +41,7 @@ local rack = d.stack(330, 46, [
 ]);
 
 // The shoe lies tilted about the top left corner of its top card.
-local SHOE = { x: 668, y: 78, tilt: 24 };
+local SHOE = { x: 706, y: 76, tilt: 14 };
 local inShoe(id, picture, left, top) =
   s.image(id, 0, 0, picture) + s.untouchable
   + { x: SHOE.x, y: SHOE.y, pivotX: -left, pivotY: -top, rotation: SHOE.tilt };

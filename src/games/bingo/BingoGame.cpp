@@ -9,7 +9,7 @@
 #include "games/bingo/BingoMainscreen.h"
 #include "games/bingo/CardEvents.h"
 #include "games/bingo/RoundRecord.h"
-#include "games/bingo/SceneSwitcher.h"
+#include "frame/game/SceneSwitcher.h"
 #include "games/bingo/components/BallManager.h"
 #include "games/bingo/math/BingoMath.h"
 #include "platform/log/Logger.h"

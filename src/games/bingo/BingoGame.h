@@ -5,6 +5,7 @@
 #include "services/logger/RoundHistory.h"
 
 namespace pellamor {
+class SceneSwitcher;
 class AppBingoButtonBar;
 class GameEvent;
 class HelpScreen;
@@ -15,7 +16,6 @@ namespace pellamor::bingo {
 
 class BingoBonusScreen;
 class BingoMainscreen;
-class SceneSwitcher;
 
 /// The controller of every bingo game. It buys a round from the maths, has the main screen replay it, sells the extra
 /// balls, hosts the bonus games and the help, and settles the round.

@@ -1,7 +1,7 @@
 #include "games/blackjack/BlackjackGame.h"
 
 #include "core/utils/Coins.h"
-#include "games/blackjack/ScreenFader.h"
+#include "frame/game/SceneSwitcher.h"
 #include "games/blackjack/sidegames/SideGameScreen.h"
 #include "games/blackjack/table/BlackJackMainscreen.h"
 #include "platform/display/Stage.h"
@@ -20,6 +20,8 @@ namespace {
 constexpr Logger LOG{"BlackjackGame"};
 
 constexpr float HELP_TOP = 80;
+constexpr float HELP_WIDTH = 1120;
+constexpr float HELP_HEIGHT = 700;
 constexpr float HELP_REFERENCE_HEIGHT = 570;
 
 /// In the order in which they are offered.
@@ -31,9 +33,11 @@ constexpr std::pair<bool Features::*, const char*> SHARES[] = {
 };
 
 void placeHelp(HelpScreen& help, const ScreenRoom& room) {
-    const float scale = room.freeHeight ? HELP_REFERENCE_HEIGHT / *room.freeHeight : 1;
+    const float top = HELP_TOP * room.gameScale;
+    const float filling = std::min((room.stage.height - top) / HELP_HEIGHT, room.stage.width / HELP_WIDTH);
+    const float scale = room.freeHeight ? HELP_REFERENCE_HEIGHT / *room.freeHeight : filling;
     help.setScale(scale);
-    help.setPosition({(room.stage.width - BoardScreen::BOARD_SIZE.width * scale) / 2, HELP_TOP * room.gameScale});
+    help.setPosition({(room.stage.width - BoardScreen::BOARD_SIZE.width * scale) / 2, top});
 }
 
 void coverStage(Sprite& backdrop, Size stage) {
@@ -45,7 +49,7 @@ void coverStage(Sprite& backdrop, Size stage) {
 }  // namespace
 
 void BlackjackGame::init() {
-    _fader = make<ScreenFader>(*this, *_library, [this] { return _user->fbLogged(); });
+    _switcher = make<SceneSwitcher>(*this, *_library, Rect{});
     setupTable();
     _helpScreen = &_library->scene<HelpScreen>("helpscreen");
     _helpScreen->installCallbacks(guard(&BlackjackGame::closeHelpScreen));
@@ -94,7 +98,7 @@ void BlackjackGame::userUpdate(User& user) {
 }
 
 void BlackjackGame::closeGame() {
-    _fader->dispose();
+    _switcher->dispose();
     for (BoardScreen* board : _boards) {
         board->leave();
     }
@@ -104,7 +108,7 @@ void BlackjackGame::closeGame() {
 }
 
 void BlackjackGame::onDispose() {
-    _fader = nullptr;
+    _switcher = nullptr;
     // Those that are off the display point to us as well.
     for (BoardScreen* board : _boards) {
         board->dispose();
@@ -132,7 +136,7 @@ void BlackjackGame::realign() {
         board->setScreenDimensions(room);
     }
     placeHelp(*_helpScreen, room);
-    _fader->cover(room.stage);
+    _switcher->setBounds({0, 0, room.stage.width, room.stage.height});
     if (_backdrop) {
         coverStage(*_backdrop, room.stage);
     }
@@ -144,24 +148,28 @@ Texture BlackjackGame::getShareIconTexture(const std::string& feature) const {
     return _library->findTexture("shareicons/" + name);
 }
 
+void BlackjackGame::changeScene(IScreen& from, IScreen& to, Callback onShown) {
+    _switcher->changeScene(from, to, _user->fbLogged(), std::move(onShown));
+}
+
 void BlackjackGame::showHelpScreen() {
-    _fader->changeScene(*_currentScreen, *_helpScreen);
+    changeScene(*_currentScreen, *_helpScreen);
     _helpScreen->showHelpScreen();
 }
 
 void BlackjackGame::closeHelpScreen() {
-    _fader->changeScene(*_helpScreen, *_currentScreen, [this] { _helpScreen->hideHelpScreen(); });
+    changeScene(*_helpScreen, *_currentScreen, [this] { _helpScreen->hideHelpScreen(); });
 }
 
 void BlackjackGame::showSideGame(SideGameScreen& screen) {
     _currentScreen = &screen;
-    _fader->changeScene(*_mainScreen, screen);
+    changeScene(*_mainScreen, screen);
     screen.show();
 }
 
 void BlackjackGame::closeSideGame(SideGameScreen& screen) {
     _currentScreen = _mainScreen;
-    _fader->changeScene(screen, *_mainScreen, [this, &screen] {
+    changeScene(screen, *_mainScreen, [this, &screen] {
         screen.hide();
         _mainScreen->onCompleteBonus();
     });

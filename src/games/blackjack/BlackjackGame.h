@@ -8,12 +8,12 @@
 
 namespace pellamor {
 class HelpScreen;
+class SceneSwitcher;
 }  // namespace pellamor
 
 namespace pellamor::blackjack {
 
 class BlackJackMainscreen;
-class ScreenFader;
 class SideGameScreen;
 
 /// What a round has brought that the player is offered to share.
@@ -68,6 +68,7 @@ private:
     SideGameScreen& setupSideGame(std::string_view scene);
     void realign();
 
+    void changeScene(IScreen& from, IScreen& to, Callback onShown = {});
     void showHelpScreen();
     void closeHelpScreen();
     void showSideGame(SideGameScreen& screen);
@@ -84,7 +85,7 @@ private:
     BoardScreen* _currentScreen = nullptr;  ///< stays as it is while the help shows
     std::vector<BoardScreen*> _boards;
     Sprite* _backdrop = nullptr;
-    Ref<ScreenFader> _fader;
+    Ref<SceneSwitcher> _switcher;
     ScreenRoom _room;
 
     std::optional<Deck> _deck;

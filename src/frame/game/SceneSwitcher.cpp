@@ -1,10 +1,10 @@
-#include "games/bingo/SceneSwitcher.h"
+#include "frame/game/SceneSwitcher.h"
 
 #include "core/interfaces/IScreen.h"
 #include "platform/display/Quad.h"
 #include "scenes/loaders/LibraryLoader.h"
 
-namespace pellamor::bingo {
+namespace pellamor {
 namespace {
 
 constexpr double FADE_SECONDS = 0.5;
@@ -13,10 +13,16 @@ constexpr float ALPHA_BEHIND_POPUP = 0.5F;
 }  // namespace
 
 SceneSwitcher::SceneSwitcher(Sprite& host, LibraryLoader& library, const Rect& bounds)
-    : _host(host), _library(library), _fade(make<Quad>(bounds.width, bounds.height, BLACK)) {
+    : _host(host), _library(library), _fade(make<Quad>(1, 1, BLACK)) {
     _fade->setName("fade");
-    _fade->setPosition(bounds.topLeft());
     _fade->setAlpha(0);
+    setBounds(bounds);
+}
+
+void SceneSwitcher::setBounds(const Rect& bounds) {
+    _fade->setPosition(bounds.topLeft());
+    _fade->setScaleX(bounds.width);
+    _fade->setScaleY(bounds.height);
 }
 
 void SceneSwitcher::changeScene(IScreen& from, IScreen& to, bool shareToggle, Callback onShown) {
@@ -74,4 +80,4 @@ void SceneSwitcher::fadeTo(float alpha, Callback then) {
     });
 }
 
-}  // namespace pellamor::bingo
+}  // namespace pellamor

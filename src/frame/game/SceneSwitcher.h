@@ -1,23 +1,24 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/Owner.h"
 
 #include <string>
 
 namespace pellamor {
+
 class IScreen;
 class LibraryLoader;
 class Quad;
 class Sprite;
-}  // namespace pellamor
-
-namespace pellamor::bingo {
 
 /// Swaps a game's screens behind a fade to black, with the end popup of the one and the intro popup of the other.
 class SceneSwitcher : public Owner {
 public:
     /// The screens are children of `host`, and the fade covers `bounds`. The popups are scenes of the library.
     SceneSwitcher(Sprite& host, LibraryLoader& library, const Rect& bounds);
+
+    void setBounds(const Rect& bounds);
 
     /// `onShown` runs when the new screen is in view and its intro popup, if any, has gone.
     void changeScene(IScreen& from, IScreen& to, bool shareToggle, Callback onShown);
@@ -34,4 +35,4 @@ private:
     Tween _fading;
 };
 
-}  // namespace pellamor::bingo
+}  // namespace pellamor
