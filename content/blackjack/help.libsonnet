@@ -6,7 +6,7 @@ local face = cards.face, king = cards.bonusKing, back = cards.back;
 
 local W = 1080, H = 670;
 local fan(list) = cards.fan(list, 0.85, 24, 10);
-local chips = d.row(66, [k.props.chip(68, chip.color, chip.value) for chip in cards.chips[2:]]) + d.pad(2);
+local chips = d.row(56, [k.props.chip(60, chip.color, chip.value) for chip in cards.chips[2:]]) + d.pad(2);
 
 local PAGES = {
   basics: [['goal', fan([face('K', 'hearts'), face('9', 'clubs')])], ['bets', chips], ['dealer', fan([face('A', 'spades'), face('6', 'diamonds')])]],

@@ -10,7 +10,7 @@ namespace pellamor::blackjack {
 namespace {
 
 constexpr std::array<Seat, Table::SPOTS> SPOT_SEATS{{
-    {{610, 378}, -15, {665, 495}, {620, 355}},
+    {{610, 378}, -15, {665, 495}, {620, 345}},  // high enough to leave the tilted ranks in view
     {{330, 390}, 0, {370, 515}, {340, 355}},
     {{50, 350}, 15, {75, 495}, {60, 315}},
 }};
