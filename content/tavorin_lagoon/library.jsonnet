@@ -9,7 +9,7 @@ tavorin.game({
   backdrop: import 'backdrop.libsonnet',
   panel: ['#0a7f8f', '#06405a'],
   card: ['#14b8ad', '#0a5f7c'],
-  daub: ['#ff6ac1', '#c8187c'],
+  daub: ['#a86af0', '#6224c0'],
   emblem: 'tropical-fish',
   bonusIcons: { wheel_bonus: 'hibiscus', match_bonus: 'oyster', collect_bonus: 'coconut' },
   character: s.clip(null, 918, 410, k.motion.sway(ui.icon('flamingo', 250), 12, 4), 12, loop=false) { effect: 'playoften' },

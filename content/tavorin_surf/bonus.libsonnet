@@ -117,7 +117,7 @@ local keeper(id, catches) = s.clip(id, GOAL_X, 226, bonus.sequence(270, 120, 7, 
   d.stack(0, 0, [
     d.art('octopus', 78),
     if catches && t > 0.5 then d.art('soccer-ball', 22) + d.at(0, -34),
-  ]) + d.at(-74 * leap, 18 - 30 * d.sin(150 * t)) + d.rotate(-60 * leap) + d.shadow(1.5, 1),
+  ]) + d.at(-74 * leap, 18 + 6 * t - 34 * d.sin(180 * t)) + d.rotate(-60 * leap) + d.shadow(1.5, 1),
 ]) + dense, 18, loop=false) + s.pivoted;
 
 local kicker = bonus.sequence(170, 130, 6, function(t) [

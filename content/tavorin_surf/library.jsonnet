@@ -9,7 +9,7 @@ tavorin.game({
   backdrop: import 'backdrop.libsonnet',
   panel: ['#1a4fb0', '#0c2266'],
   card: ['#2387ee', '#123a98'],
-  daub: ['#ff9a3c', '#d8500a'],
+  daub: ['#2fd0b0', '#0a7f74'],
   emblem: 'water-wave',
   bonusIcons: { wave_bonus: 'woman-surfing', football_bonus: 'soccer-ball' },
   character: s.clip(null, 918, 440, k.motion.bounce(ui.icon('crab', 190), 10), 12, loop=false) { effect: 'playoften' },
