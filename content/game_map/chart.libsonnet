@@ -36,7 +36,7 @@ local AREAS = [
     props: [['palm-tree', 340, 660, 120], ['palm-tree', 930, 780, 100], ['hibiscus', 360, 770, 44], ['lotus', 700, 668, 40]],
   },
   {
-    id: 'reef', center: [290, 1145], w: 520, h: 430, land: ['#ffe9b8', '#ffc7a0'], sign: [200, 1290],
+    id: 'reef', center: [290, 1145], w: 520, h: 430, land: ['#ffe9b8', '#ffc7a0'], sign: [340, 1335],
     clip: ['dolphin', [220, 650], 110],
     props: [['coral', 370, 1000, 100], ['coral', 130, 1190, 84], ['beach-with-umbrella', 460, 1040, 84], ['spiral-shell', 240, 1210, 50], ['tropical-fish', 590, 1350, 60], ['turtle', 600, 1010, 70]],
   },

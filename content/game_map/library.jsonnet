@@ -82,8 +82,8 @@ local control(id, row, caption, icon, color) =
   };
 
 local lockedTip = s.group('locked_tip', [
-  s.image(null, 0, 0, ui.panel(250, 60, c.well, radius=18, edge=3)),
-  s.text('text', 0, -1, 222, 40, '', 19),
+  s.image(null, 0, 0, ui.panel(320, 54, c.well, radius=18, edge=3)),
+  s.text('text', 0, -1, 292, 30, '', 19),
 ], VIEW_X, VIEW_Y) + s.hidden + s.untouchable;
 
 local instructions = s.group('instructions', [

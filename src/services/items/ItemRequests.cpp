@@ -14,6 +14,7 @@ ItemQuantity readUsedItem(const Json& answer) {
 }
 
 BoughtItems readBoughtItems(const Json& answer) {
+    json::require(answer, "items");
     std::vector<ItemQuantity> rows = json::list(answer, "items", readItemQuantity);
     const auto coins = json::required<std::int64_t>(json::require(answer, "user"), "coins");
     return {std::move(rows), AccountSync::instance().receiveBalance(coins)};

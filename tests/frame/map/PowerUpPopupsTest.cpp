@@ -2,6 +2,7 @@
 #include "frame/map/IslandsTest.h"
 #include "frame/popups/tavorin/TavorinManualDaubPopup.h"
 #include "frame/popups/tavorin/TavorinPowerUpsPopup.h"
+#include "support/LoopbackServer.h"
 
 namespace pellamor {
 namespace {
@@ -87,6 +88,31 @@ TEST_F(PowerUpStoreTest, AFailedPurchaseChangesNothingAndCanBeRepeated) {
     }
     takeErrors();
     EXPECT_EQ(closeRequests, 0);
+}
+
+TEST_F(PowerUpStoreTest, AnIncompleteAnswerIsAFailure) {
+    openStore(1000);
+    add(0);
+    for (const char* answer : {R"({"success": true, "user": {"coins": 800}})",
+                               R"({"success": true, "items": [{"iditem": 1, "quantity": 1}]})"}) {
+        LoopbackServer oddServer;
+        oddServer.Post("/item/buyItems", [answer](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Connection", "close");
+            response.set_content(answer, "application/json");
+        });
+        Config settings = config();
+        settings.moveToHost(oddServer.start() + "/");
+        Config::use(std::move(settings));
+
+        tap(store->child("buy_btn"));
+        runUntil([] { return !alert().empty(); });
+        EXPECT_THAT(alert(), testing::StartsWith("Error during transaction"));
+        EXPECT_THAT(logged->all, testing::HasSubstr("Cannot use the answer of " + config().serverUrl));
+        EXPECT_EQ(user->coins(), 1000);
+        EXPECT_EQ(user->getItem(1).quantity, 0);
+        closeAlert();
+        runFor(1);
+    }
 }
 
 TEST_F(PowerUpStoreTest, RowsAreLabelledByCategoryAlsoWhenReused) {
