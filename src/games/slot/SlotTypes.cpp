@@ -11,7 +11,10 @@
 #include "games/slot/display/HelpDynamicPaylines.h"
 #include "games/slot/display/SlotHelpScreen.h"
 #include "games/slot/display/TextPanel.h"
-#include "games/slot/freespin/MultiplierFreespin.h"
+#include "games/slot/freespin/ClassicFreespin.h"
+#include "games/slot/freespin/FreespinHorseRacing.h"
+#include "games/slot/freespin/PickVariableMultiplierFreespin.h"
+#include "games/slot/freespin/VariableMultiplierFreespin.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/LibraryLoader.h"
 
@@ -82,6 +85,10 @@ void registerItemTypes(ItemTypes& types) {
     types.plain<SlotHelpScreen>("slot_helpscreen");
 
     addBonusScreen<MultiplierFreespin>(types, "slot_freespin_multiplier");
+    addBonusScreen<VariableMultiplierFreespin>(types, "slot_freespin_wheel_variable_multiplier");
+    addBonusScreen<PickVariableMultiplierFreespin>(types, "slot_freespin_pick_variable_multiplier");
+    addBonusScreen<FreespinHorseRacing>(types, "slot_freespin_horse_racing");
+    addBonusScreen<ClassicFreespin>(types, "slot_freespin_classic");
     registerBonusItemTypes(types);
 }
 
