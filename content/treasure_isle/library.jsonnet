@@ -1,6 +1,7 @@
 local k = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local theme = import 'theme.libsonnet';
+local wheel = import 'wheel.libsonnet';
 local c = k.color, ui = k.ui, s = k.scene, motion = k.motion, sound = k.sound;
 
 slot.game({
@@ -11,11 +12,15 @@ slot.game({
   freespinBackdrop: theme.dusk,
   character: s.clip(null, 940, 440, motion.sway(ui.icon('parrot', 190), 12, 3), fps=6),
   ambience: [s.particles(null, 387, 370, k.particles.sparkles(1500, 80, c.white, 14))],
-  freespinText: '${slot_freespins_doubled}',
+  freespinText: '${treasure_isle_freespins}',
+  freespin: wheel.freespin,
+  fragments: [wheel, import 'sand.libsonnet', import 'chests.libsonnet'],
 
   symbols: {
     wild: slot.symbol('pirate-flag', slot.both(motion.sway, motion.shine), 'WILD'),
     map: slot.symbol('world-map', slot.both(motion.pulse, motion.twinkle), 'FREE'),
+    shell: slot.symbol('spiral-shell', slot.both(motion.shake, motion.twinkle), 'DIG'),
+    chest: slot.symbol(theme.chest(124), slot.both(motion.bounce, motion.shine), 'BONUS'),
     parrot: slot.symbol('parrot', slot.both(motion.bounce, motion.glow)) + { sound: sound.win + sound.voiced('flute') },
     gem: slot.symbol('gem-stone', slot.both(motion.shine, motion.twinkle)) + { sound: sound.win + sound.voiced('celesta') },
     anchor: slot.symbol('anchor', function(it, count) motion.sway(it, count, 14)),

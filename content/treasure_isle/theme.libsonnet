@@ -1,7 +1,7 @@
 // The look of Treasure Isle, shared by its reels and its bonuses.
 local k = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
-local c = k.color, d = k.draw, ui = k.ui, scenery = k.scenery;
+local c = k.color, d = k.draw, ui = k.ui, s = k.scene, scenery = k.scenery;
 
 local W = slot.backdropSize.w, H = slot.backdropSize.h, HORIZON = 24;
 
@@ -34,6 +34,28 @@ local beach(sky, sea, sand, heavens, shade, density) = scenery.backdrop(W, H, sk
     popup: c.radial(['#1fb5c9', '#0a5c96', '#062a55'], cy=0.42, r=0.75),
     ribbon: c.red,
   }),
+
+  chest(size):
+    local wood = ['#b8692a', '#6b3410'], edge = d.stroke('#3a1c0a', 2.5);
+    d.stack(size, size, [d.stack(120, 120, [
+      d.rect(104, 62, wood, 26) + edge + d.at(0, -14),
+      d.rect(104, 48, wood, 6) + edge + d.at(0, 20),
+      [d.rect(13, 86, c.gold, 4) + d.stroke('#8a4b00', 1.5) + d.at(x, 1) for x in [-31, 31]],
+      d.rect(108, 10, c.gold, 4) + d.stroke('#8a4b00', 1.5) + d.at(0, -3),
+      d.rect(24, 28, c.gold, 7) + d.stroke('#8a4b00', 1.5) + d.at(0, 4),
+      d.circle(9, '#3a1c0a') + d.at(0, 1),
+      d.rect(4, 10, '#3a1c0a', 1) + d.at(0, 8),
+    ]) + d.shadow(3, 2) + d.scale(size / 126)]),
+
+  // A bonus screen and its popups. `key` names its texts, and `amountId` the end popup's field.
+  bonus(type, name, key, icon, amountId, backdrop, children): [
+    s.item(type, name, [slot.backdrop(backdrop) + s.untouchable, children]) { introPopup: name + '_intro', endPopup: name + '_end' },
+    slot.introPopup(name + '_intro', $.colors, icon, '${' + key + '}'),
+    slot.endPopup(name + '_end', $.colors, icon, amountId),
+  ],
+
+  bonusMusic: k.music.loop('reggae', 'Am F C G', 'a4:2 c5 e5 . e5 d5 c5 | a4:2 c5 f5 .:2 e5:2 | g5:2 e5 c5 . c5 d5 e5 | d5:4 b4:2 .:2'),
+  surf: k.sound.play('seashore', 'c4:16', 60) + k.sound.looping + { level: -28 },
 
   day: beach(['#1fa2e8', '#6fd0f2', '#b6eef0'], c.sea, c.sand, [
     ui.halo(420, '#ffe98a') + d.at(520, -210),

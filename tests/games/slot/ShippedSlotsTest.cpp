@@ -1,8 +1,27 @@
+#include "games/slot/MiniGame.h"
+#include "games/slot/SlotTypes.h"
+#include "games/slot/SlotView.h"
+#include "games/slot/bonus/PickUntilEndBonus.h"
+#include "games/slot/bonus/SlotBonusFootball.h"
+#include "games/slot/bonus/SlotBonusMultipleFails.h"
+#include "games/slot/bonus/SlotBonusPick.h"
+#include "games/slot/bonus/SlotBonusPickAndCollect.h"
+#include "games/slot/bonus/SlotBonusPickFromReel.h"
+#include "games/slot/bonus/SlotBonusWheel.h"
+#include "games/slot/freespin/RevealFreespin.h"
+#include "games/slot/math/Bonus.h"
+#include "games/slot/math/Freespin.h"
 #include "platform/storage/Files.h"
+#include "scenes/display/TTFStyles.h"
+#include "scenes/loaders/ItemTypes.h"
 #include "sim/SlotSim.h"
+#include "support/Libraries.h"
+#include "support/RuntimeTest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <numeric>
 
 namespace pellamor::slot {
 namespace {
@@ -12,15 +31,123 @@ constexpr int ROUNDS = 40'000;
 constexpr double RETURN_TOLERANCE = 0.05;
 constexpr double SPINS_TOLERANCE = 0.12;
 
-TEST(ShippedSlotsTest, ReturnAndPaceAreWhatTheyWereTunedTo) {
-    int slots = 0;
+/// The rules of every slot, by the name of its library.
+std::map<std::string, Json> shippedSlots() {
+    std::map<std::string, Json> slots;
     for (const auto& library : std::filesystem::directory_iterator("content")) {
-        const Json rules = json::parse(readFile(library.path() / "math.json").value_or("{}"));
-        if (!rules.contains("slotType")) {
-            continue;
+        if (Json rules = json::parse(readFile(library.path() / "math.json").value_or("{}"));
+            rules.contains("slotType")) {
+            slots[library.path().filename()] = std::move(rules);
         }
-        SCOPED_TRACE(library.path().string());
-        ++slots;
+    }
+    EXPECT_FALSE(slots.empty());
+    return slots;
+}
+
+template <class Screen>
+bool is(const DisplayObject* scene) {
+    return dynamic_cast<const Screen*>(scene) != nullptr;
+}
+
+/// Whether the scene is of a class that can replay a draw of this type.
+bool replays(const DisplayObject* scene, int type) {
+    switch (type) {
+    case Bonus::TYPE_PICK_AND_COLLECT:
+        return is<SlotBonusPickAndCollect>(scene);
+    case Bonus::TYPE_WHEEL:
+        return is<SlotBonusWheel>(scene);
+    case Bonus::TYPE_RANDOM:
+        return is<SlotBonusFootball>(scene);
+    case Bonus::TYPE_PICK:
+        return is<SlotBonusPick>(scene);
+    case Bonus::TYPE_PICK_X_FAILS:
+        return is<SlotBonusMultipleFails>(scene);
+    case Bonus::TYPE_PICK_FROM_REEL:
+        return is<SlotBonusPickFromReel>(scene);
+    default:
+        return is<PickUntilEndBonus>(scene);
+    }
+}
+
+/// Whether some stop of the reels shows enough symbols for both bonuses.
+bool canTriggerTogether(const ReelSet& reels, int rows, const BonusConfig& first, const BonusConfig& second) {
+    std::set<std::pair<int, int>> totals{{0, 0}};
+    for (const Symbols& strip : reels) {
+        std::set<std::pair<int, int>> next;
+        for (std::size_t stop = 0; stop < strip.size(); ++stop) {
+            for (auto counts : totals) {
+                for (int row = 0; row < rows; ++row) {
+                    const std::string& symbol = strip[(stop + row) % strip.size()];
+                    counts.first += std::ranges::count(first.symbols, symbol) > 0 ? 1 : 0;
+                    counts.second += std::ranges::count(second.symbols, symbol) > 0 ? 1 : 0;
+                }
+                next.insert(counts);
+            }
+        }
+        totals = std::move(next);
+    }
+    return std::ranges::any_of(totals, [&](const auto& counts) {
+        return counts.first >= std::ranges::min(first.match) && counts.second >= std::ranges::min(second.match);
+    });
+}
+
+void expectSceneFits(const LibraryLoader& library, const BaseGameConfig& game, const BonusConfig& bonus) {
+    SCOPED_TRACE(bonus.name);
+    auto& scene = library.scene<MiniGame>(bonus.name);
+    EXPECT_TRUE(replays(&scene, bonus.type));
+    EXPECT_TRUE(library.findScene(scene.getIntroPopupName()));
+    EXPECT_TRUE(library.findScene(scene.getEndPopupName()));
+
+    // A scatter row lends its name to the prize, and the scene is found by that name.
+    const auto row = std::ranges::find(game.paytableScatter, bonus.symbols.at(0), &PaytableRow::symbol);
+    if (row != game.paytableScatter.end()) {
+        EXPECT_EQ(row->name, bonus.name);
+        if (bonus.type == Bonus::TYPE_RANDOM || bonus.type == Bonus::TYPE_WHEEL) {
+            EXPECT_EQ(std::ranges::max(row->value), 0);
+        }
+    } else {
+        EXPECT_NE(bonus.type, Bonus::TYPE_RANDOM);
+    }
+
+    if (bonus.type == Bonus::TYPE_PICK_AND_COLLECT) {
+        const auto zero = std::ranges::find(bonus.multipliers, 0);
+        ASSERT_NE(zero, bonus.multipliers.end());
+        const int values = std::reduce(bonus.probabilities.begin(), bonus.probabilities.end()) -
+                           bonus.probabilities.at(zero - bonus.multipliers.begin());
+        EXPECT_GT(scene.child<Sprite>("targets").numChildren(), values);
+    }
+}
+
+class ShippedSlotsTest : public RuntimeTest {};
+
+TEST_F(ShippedSlotsTest, RulesFitTheScenes) {
+    TTFStyles::registerEmbeddedStyles();
+    registerItemTypes(ItemTypes::instance());
+    for (const auto& [name, rules] : shippedSlots()) {
+        SCOPED_TRACE(name);
+        const auto library = openLibrary(name);
+        const SlotConfig config = SlotConfig::read(library->mathObject());
+        const BaseGameConfig& game = config.baseGame;
+        const FreespinConfig& freespins = game.freespins.value();
+        EXPECT_EQ(is<RevealFreespin>(library->scene<SlotView>("mainscreen").freespin()),
+                  freespins.type == Freespin::FREESPIN_VARIABLE_MULTIPLIER);
+
+        for (const auto& [key, bonus] : game.bonuses) {
+            expectSceneFits(*library, game, bonus);
+            for (const Symbols& strip : config.reels.at(freespins.reelstrips)) {
+                EXPECT_EQ(std::ranges::find_first_of(strip, bonus.symbols), strip.end()) << key;
+            }
+            for (const auto& [otherKey, other] : game.bonuses) {
+                EXPECT_FALSE(key < otherKey &&
+                             canTriggerTogether(config.reels.at(game.reelstrip), config.dimension.rows, bonus, other));
+            }
+        }
+    }
+}
+
+TEST_F(ShippedSlotsTest, ReturnAndPaceAreWhatTheyWereTunedTo) {
+    for (const auto& [name, rules] : shippedSlots()) {
+        SCOPED_TRACE(name);
         const sim::Tally tally = sim::simulateSlot(rules, ROUNDS, 1);
 
         const double payback = static_cast<double>(tally.won) / static_cast<double>(tally.staked);
@@ -35,7 +162,6 @@ TEST(ShippedSlotsTest, ReturnAndPaceAreWhatTheyWereTunedTo) {
         EXPECT_GE(ROUNDS / features, 40 * (1 - SPINS_TOLERANCE));
         EXPECT_LE(ROUNDS / features, 80 * (1 + SPINS_TOLERANCE));
     }
-    EXPECT_GT(slots, 0);
 }
 
 }  // namespace
