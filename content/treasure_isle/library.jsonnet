@@ -12,7 +12,7 @@ slot.game({
   freespinBackdrop: theme.dusk,
   character: s.clip(null, 940, 440, motion.sway(ui.icon('parrot', 190), 12, 3), fps=6),
   ambience: [s.particles(null, 387, 370, k.particles.sparkles(1500, 80, c.white, 14))],
-  freespinText: '${treasure_isle_freespins}',
+  freespinText: '${treasure_isle_wheel_intro}',
   freespin: wheel.freespin,
   fragments: [wheel, import 'sand.libsonnet', import 'chests.libsonnet'],
 

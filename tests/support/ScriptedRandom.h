@@ -3,6 +3,7 @@
 #include "platform/Chance.h"
 
 #include <deque>
+#include <stdexcept>
 
 namespace pellamor {
 
@@ -16,6 +17,9 @@ public:
     void pick(int position, int count) { draws.push_back((position + 0.5) / count); }
 
     double next() override {
+        if (isBroken) {
+            throw std::runtime_error("No draw");
+        }
         if (draws.empty()) {
             return _afterwards;
         }
@@ -25,6 +29,7 @@ public:
     }
 
     std::deque<double> draws;
+    bool isBroken = false;  ///< every draw throws
 
 private:
     double _afterwards;

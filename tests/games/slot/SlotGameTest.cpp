@@ -139,6 +139,18 @@ protected:
     std::size_t sharesClosed = 0;
 };
 
+TEST_F(SlotGameTest, AFailedDrawTakesNothingAndLeavesTheGamePlayable) {
+    open(Bar::App);
+    random->isBroken = true;
+    pressPlay();
+    runFor(LONG_WAIT);
+    EXPECT_THAT(takeErrors(), HasSubstr("No draw"));
+    EXPECT_TRUE(AlertDialog::getInstance().isShowing());
+    EXPECT_EQ(user->coins(), COINS);
+    EXPECT_TRUE(canPlay());
+    EXPECT_EQ(starts, 0);
+}
+
 TEST_F(SlotGameTest, CreditsAWinAfterItsSplashAndAPauseAndALossAtOnce) {
     open(Bar::App);
     draw("aaaxx");
