@@ -1,6 +1,7 @@
 // A bare slot on the template, whose strips let a test choose each grid: the stop 3 × n shows the nth of SYMBOLS in the
 // middle row, between blanks, and the last such stop fills the column with the wild.
 local k = import 'kit/kit.libsonnet';
+local reels = import 'kit/slot/reels.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local d = k.draw, s = k.scene;
 
@@ -15,7 +16,7 @@ local colors = slot.colors();
 local plain = d.rect(slot.backdropSize.w, slot.backdropSize.h, '#246') + d.density(0.25);
 local tune = k.music.loop('lounge', 'C', 'c5:8');
 
-slot.game({
+local theme = {
   name: 'Plain Slot',
   backdrop: plain,
   freespinBackdrop: plain,
@@ -40,7 +41,22 @@ slot.game({
       bonuses: { first: bonus('chest', 'b', 0), second: bonus('ghost', 'g', 1) },
     },
   },
+};
+
+local total = s.amount('fs_total', 100, 30, 100, 40);
+local blinking = k.motion.pulse(d.rect(80, 40, '#fff'), 15);
+local classicFreespin = s.item('slot_freespin_classic', 'classic', [
+  s.group('bg_fs', []),
+  reels.items(theme { colors: colors }),
+  s.image('freespin_fg', 0, 0, d.rect(8, 8, '#fff')),
+  s.clip('logo', 400, 20, blinking, loop=false),
+  s.group('fs_btn_bar', [total, s.amount('fs_counter', 200, 30, 100, 40), s.clip('skip_btn', 400, 30, blinking, loop=false)]),
+  s.group('popup_fs', [total]),
+  s.group('popup_fs_win', [total]),
+]);
+
+slot.game(theme {
   fragments: [{
-    scenes: [s.item('test-bonus', 'chest') + { endPopup: 'chest_end' }, slot.endPopup('chest_end', colors, 'gem-stone', 'bns_win')],
+    scenes: [s.item('test-bonus', 'chest') + { endPopup: 'chest_end' }, slot.endPopup('chest_end', colors, 'gem-stone', 'bns_win'), classicFreespin],
   }],
 })

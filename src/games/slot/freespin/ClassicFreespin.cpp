@@ -5,6 +5,7 @@
 #include "games/slot/RoundSummary.h"
 #include "games/slot/component/PaylinesPanel.h"
 #include "games/slot/component/Reel.h"
+#include "scenes/loaders/LibraryLoader.h"
 
 namespace pellamor::slot {
 namespace {
@@ -31,6 +32,8 @@ void ClassicFreespin::init(LibraryLoader& library) {
     _totalWon = &bar.child<TextField>("fs_total");
     _popupFreespin->setVisible(true);
     _popupWon->setVisible(false);
+    _paylines->setPayline(_reel->reelConfiguration(), SlotConfig::readPaylines(library.mathObject()));
+    _paylines->init();
 
     _skipArea = &bar.add<Quad>(_skip->width(), _skip->height(), BLACK);
     _skipArea->setPosition(_skip->position());
