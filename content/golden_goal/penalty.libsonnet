@@ -92,6 +92,11 @@ local sight = d.stack(92, 92, [
   [d.circle(size, if size == 34 then '#fff' else c.red) for size in [50, 34, 18]],
 ]);
 
+// The popup follows a save as well as a goal, so its heading does not congratulate.
+local finalWhistle = slot.endPopup('penalty_bonus_end', theme.colors, 'soccer-ball', 'bns_win') + {
+  children: [s.frame(600, 460, '${golden_goal_penalty_end}', fill=theme.colors.popup, ribbon=theme.colors.ribbon)] + super.children[1:],
+};
+
 {
   scenes: [
     s.item('slot_bonus_football', 'penalty_bonus', [
@@ -110,7 +115,7 @@ local sight = d.stack(92, 92, [
       s.amount('prize', X, 440, 720, 100, '', 68) + s.pivoted,
     ]) { introPopup: 'penalty_bonus_intro', endPopup: 'penalty_bonus_end' },
     slot.introPopup('penalty_bonus_intro', theme.colors, 'soccer-ball', '${golden_goal_penalty}'),
-    slot.endPopup('penalty_bonus_end', theme.colors, 'soccer-ball', 'bns_win'),
+    finalWhistle,
   ],
   sounds: {
     bns_select_item: sound.whistle,
