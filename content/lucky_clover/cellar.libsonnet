@@ -15,7 +15,7 @@ local rack = ui.panel(790, 440, c.wood, [d.rect(790, 16, ['#e0994e', '#96521c'])
 
 {
   scenes: theme.bonus('slot_bonus_tembrak', 'cellar_bonus', 'lucky_clover_cellar', 'cheese-wedge', 'bns_win', [
-    slot.backdrop(theme.cellar) + s.untouchable,
+    slot.backdrop(theme.cellar),
     bonus.banner('${lucky_clover_pick_cheese}', 300, 520, c.orange),
     s.image(null, HOLE.x + 55, HOLE.y + 50, d.stack(170, 130, [
       d.rect(140, 116, ['#000', '#27170e'], [68, 68, 0, 0]) + d.stroke('#96705a', 5),

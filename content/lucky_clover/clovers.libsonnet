@@ -17,7 +17,7 @@ local pot(index, place) = s.group('target_' + (index + 1), [
 ], place[0], place[1]);
 
 local firstStage = s.group('stage1', [
-  slot.backdrop(theme.pub) + s.untouchable,
+  slot.backdrop(theme.pub),
   bonus.banner('${lucky_clover_pick_pot}', color=c.orange),
   s.image(null, X, 310, ui.panel(780, 360, theme.colors.popup, [ui.rays(900, '#ffffff14')], 36)),
   local places = bonus.grid(std.length(FAILS), std.length(FAILS), X, 285, 246, 0);
@@ -48,7 +48,7 @@ local meter =
   ]);
 
 local secondStage = s.group('stage2', [
-  slot.backdrop(theme.meadow) + s.untouchable,
+  slot.backdrop(theme.meadow),
   bonus.banner('${lucky_clover_pick_clover}', color=c.orange),
   s.image('holder_fails', BOARD_X, SIGN_Y, ui.panel(540, 96, c.wood)),
   s.paragraph('watch_out_for', BOARD_X - 96, SIGN_Y, 290, 70, '${lucky_clover_watch_out}', 24),
@@ -56,7 +56,7 @@ local secondStage = s.group('stage2', [
   s.image(null, BOARD_X, 408, ui.panel(540, 426, c.wood, [ui.rays(700, '#ffffff14')], 30)),
   s.group('targets', [clover(place) for place in bonus.grid(12, 4, BOARD_X, 406, 124, 130)]),
   meter,
-  s.group('char', [s.clip('char-normal', 930, 480, k.motion.bounce(ui.icon('man-elf', 190), 8), loop=false)]) + s.untouchable,
+  s.group('char', [s.clip('char-normal', 930, 480, k.motion.bounce(theme.leprechaun(200), 8), loop=false)]) + s.untouchable,
   s.particles('bonus_coin_particle', 0, 0, k.particles.sparkles(16, 16, count=50)),
   s.particles('bonus_fail_particle', 0, 0, k.particles.sparkles(16, 16, '#ff5a52', 50)),
 ]);

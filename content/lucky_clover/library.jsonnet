@@ -10,13 +10,13 @@ slot.game({
   colors: theme.colors,
   backdrop: theme.pub,
   freespinBackdrop: theme.meadow,
-  character: s.clip(null, 945, 430, motion.sway(ui.icon('man-elf', 190), 12, 3), fps=6),
+  character: s.clip(null, 945, 430, motion.sway(theme.leprechaun(200), 12, 3), fps=6),
   freespinText: '${lucky_clover_horseshoes}',
   freespinParticles: k.particles.fall(d.art('shamrock', 48), 1400, 30, 36),
   fragments: [import 'clovers.libsonnet', import 'cellar.libsonnet'],
 
   symbols: {
-    wild: slot.symbol('man-elf', slot.both(motion.bounce, motion.shine), 'WILD'),
+    wild: slot.symbol(theme.leprechaun(136), slot.both(motion.bounce, motion.shine), 'WILD'),
     horseshoe: slot.symbol(theme.horseshoe(128), slot.both(motion.sway, motion.glow), 'WILD x' + math.base_game.freespins.game.multiplier)
                + { help: '${lucky_clover_help_horseshoe}' },
     rainbow: slot.symbol('rainbow', slot.both(motion.pulse, motion.twinkle), 'FREE'),

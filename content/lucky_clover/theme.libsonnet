@@ -38,8 +38,8 @@ local shelf(x, y, things) = d.stack(0, 0, [
 ]) + d.at(x, y);
 
 local bunting = d.stack(0, 0, [
-  d.rect(W, 3, c.cream),
-  [across(d.polygon([[-20, 0], [20, 0], [0, 44]], [c.green, c.paper, c.orange][i]) + d.at(46 * i, 0), 138) for i in [0, 1, 2]],
+  d.rect(644, 3, c.cream),
+  d.row(46, d.times(14, function(i) d.polygon([[-20, 0], [20, 0], [0, 44]], [c.green, c.paper, c.orange][std.modulo(i, 3)]))),
 ]);
 
 {
@@ -52,6 +52,24 @@ local bunting = d.stack(0, 0, [
   }),
 
   pot: pot,
+
+  leprechaun(size): d.stack(size, size, [d.stack(120, 120, [
+    d.rect(84, 26, c.green, [22, 22, 4, 4]) + d.at(0, 47),
+    [d.circle(15, '#f6b98a') + d.at(x, 4) for x in [-33, 33]],
+    d.around(11, d.circle(22, '#e8701a') + d.at(0, -26)) + d.at(0, 14),
+    d.ellipse(56, 58, ['#ffdcb8', '#f6b98a']) + d.at(0, 8),
+    [[
+      d.circle(12, '#ff7a6a70') + d.at(18 * side, 14),
+      d.ellipse(6, 8, '#27170e') + d.at(11 * side, 3),
+      d.rect(13, 4, '#e8701a', 2) + d.rotate(12 * side) + d.at(12 * side, -5),
+    ] for side in [-1, 1]],
+    d.path('M-13 19Q0 23 13 19Q10 31 0 31Q-10 31-13 19Z', '#7a1f12'),
+    d.ellipse(12, 10, '#f09a72') + d.at(0, 12),
+    d.path('M-26-14L-31-54Q0-61 31-54L26-14Z', c.green),
+    d.rect(55, 12, c.black) + d.at(0, -25),
+    d.rect(17, 15, null, 2) + d.stroke(c.gold, 3.5) + d.at(0, -25),
+    d.rect(86, 10, c.green, 5) + d.at(0, -14),
+  ]) + d.shadow(3, 2) + d.scale(size / 132)]),
 
   horseshoe(size): d.stack(size, size, [d.stack(100, 100, [
     d.path('M-39-42H-14V-31C-30-4-24 22 0 22C24 22 30-4 14-31V-42H39V-31H35C54 8 36 44 0 44C-36 44-54 8-35-31H-39Z', c.gold) + d.stroke('#8a4b00', 2.5),
@@ -70,7 +88,7 @@ local bunting = d.stack(0, 0, [
     d.rect(W, 200, c.wood) + d.at(0, 130),
     across(d.rect(104, 84, '#00000030', 6) + d.stroke('#b8692a80', 3), 128) + d.at(0, 100),
     d.rect(W, 14, OAK) + d.shadow(4, 3) + d.at(0, 30),
-    bunting + d.at(0, -304),
+    [bunting + d.at(x, -304) for x in [-640, 640]],
     [lantern(x, -215) for x in [-560, 560]],
     shelf(-560, -50, ['bottle-with-popping-cork', 'honey-pot', 'wine-glass']),
     shelf(560, -50, ['amphora', 'trophy', 'four-leaf-clover']),
