@@ -10,7 +10,7 @@ local X = slot.centreX, RAT = 200, RESTING = 0.55;
 local HOLE = { x: 640, y: 31 };
 
 local places = bonus.grid(12, 4, X, 392, 184, 132);
-local cheese(index) = s.group('' + (index + 1), [s.image('cheese', 0, 0, ui.icon('cheese-wedge', 120))], places[index][0], places[index][1]);
+local cheese(index) = s.group('' + (index + 1), [s.image('wedge', 0, 0, ui.icon('cheese-wedge', 120))], places[index][0], places[index][1]);
 local rack = ui.panel(790, 440, c.wood, [d.rect(790, 16, ['#e0994e', '#96521c']) + d.shadow(5, 3) + d.at(0, y) for y in [-78, 54, 186]], 30);
 
 {

@@ -9,9 +9,9 @@ local OAK = ['#b8692a', '#6b3410'];
 local prop(name, size, x, y) = d.art(name, size) + d.shadow(4, 3, '#00000060') + d.at(x, y);
 local across(drawing, step) = d.copies(drawing, [{ x: i * step - W / 2 } for i in std.range(0, std.ceil(W / step))]);
 
-local pot(size, full=true) = d.stack(size, size, [d.stack(120, 120, [
+local pot(size) = d.stack(size, size, [d.stack(120, 120, [
   [d.rect(16, 20, c.black, 6) + d.at(x, 46) for x in [-28, 28]],
-  if full then k.props.coins(80, 4) + d.at(0, -29),
+  k.props.coins(80, 4) + d.at(0, -29),
   d.path('M-40-12C-70 22-44 52 0 52C44 52 70 22 40-12Z', c.radial(c.black, 0.35, 0.3, 0.75)),
   d.rect(98, 16, c.black, 8) + d.stroke('#0e0e16', 1.5) + d.at(0, -12),
   d.art('shamrock', 36) + d.at(0, 22),
