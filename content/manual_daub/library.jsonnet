@@ -9,7 +9,7 @@ local CELL = 108, SHELF = { w: 5 * CELL + 8, y: 196 };
 islands.library {
   pictures: islands.inventoryPictures(CELL),
   scenes: [islands.popup('tavorin-manualdaub-popup', '${daub_choice_title}', 'close_btn', [
-    s.paragraph(null, MIDDLE, 98, 560, 40, '${daub_choice_hint}', 19),
+    s.paragraph(null, MIDDLE, 98, 560, 46, '${daub_choice_hint}', 17),
     islands.tray(MIDDLE, SHELF.y, SHELF.w + 28, CELL + 28),
     [s.image(null, MIDDLE + (i - 2) * (CELL + 2), SHELF.y - 1, islands.place(CELL)) for i in std.range(0, 4)],
     islands.inventory(MIDDLE, SHELF.y, SHELF.w, CELL, CELL) { isSelectable: true },

@@ -49,7 +49,7 @@ local beach(sky, sea, sand, heavens, shade, density) = scenery.backdrop(W, H, sk
 
   // A bonus screen and its popups. `key` names its texts, and `amountId` the end popup's field.
   bonus(type, name, key, icon, amountId, backdrop, children): [
-    s.item(type, name, [slot.backdrop(backdrop) + s.untouchable, children]) { introPopup: name + '_intro', endPopup: name + '_end' },
+    s.item(type, name, [slot.backdrop(backdrop), children]) { introPopup: name + '_intro', endPopup: name + '_end' },
     slot.introPopup(name + '_intro', $.colors, icon, '${' + key + '}'),
     slot.endPopup(name + '_end', $.colors, icon, amountId),
   ],

@@ -52,7 +52,22 @@ local PANELS = {
     ],
 };
 
+local GAUGE_W = 112, GAUGE_STEPS = 28;
+local gaugeFrame(step) =
+  local w = GAUGE_W * (1 - step / GAUGE_STEPS);
+  d.stack(GAUGE_W, 20, [
+    d.rect(GAUGE_W, 20, '#ffffff28', 5),
+    if w > 0 then d.rect(w, 20, if w < GAUGE_W / 4 then c.red else c.green, std.min(5, w / 2)) + d.at((w - GAUGE_W) / 2, 0),
+  ]);
+
 {
+  // During a manual round it covers the button that started it.
+  daubGauge: s.item('manual-daub', 'manual-daub', [
+    s.image(null, 0, 0, d.over(ui.well(194, 52, 20, fill='#1a0838'), d.art('stopwatch', 30) + d.at(-77, 0))),
+    s.clip('time_gauge', -3, 0, d.frames(d.times(GAUGE_STEPS + 1, gaugeFrame))),
+    s.counter('daub_time_label', 73, 0, 38, 34, 24),
+  ], X, 410),
+
   extraball(theme, math): s.item(theme.extraball, 'extraball', [
     holder(theme),
     PANELS[theme.extraball](math),

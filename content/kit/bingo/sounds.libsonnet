@@ -33,7 +33,11 @@ function(theme, math)
   } + {
     [lines[i].name + '_snd']: prizeSound(theme, lines[i], i)
     for i in std.range(0, std.length(lines) - 1)
-  } + if theme.screen != 'dorvel-mainscreen' then {} else {
+  } + (if theme.screen != 'tavorin-bingo-mainscreen' then {} else {
+         balls_drawn_snd: sound.ball,
+         manual_timer_loop_snd: sound.play('woodblock', 'c6 g5', 120) + sound.looping + { level: -20 },
+         manual_timer_end_snd: sound.fail,
+       }) + if theme.screen != 'dorvel-mainscreen' then {} else {
     ball_mill_spinning_snd: sound.play('drums', '(claves? castanets? sticks? shaker castanets? claves? shaker sticks?)*2', 560) + sound.looping + { level: -13 },
     coins_snd: sound.coins,
   }

@@ -4,7 +4,14 @@ local k = import 'kit/kit.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, s = k.scene, sound = k.sound;
 
 {
-  game(theme): bingo.game({ bar: 'tavorin-bingo-button-bar', extraball: 'tavorin-extraball', instrument: 'steelDrums' } + theme),
+  game(theme): bingo.game({
+    screen: 'tavorin-bingo-mainscreen',
+    help: 'tavorin-bingo-helpscreen',
+    bar: 'tavorin-bingo-button-bar',
+    extraball: 'tavorin-extraball',
+    preDaubs: true,
+    instrument: 'steelDrums',
+  } + theme),
 
   // The brand over a game's word, which stands between two pieces of clip art.
   logo(word, fill, ornament): d.stack(204, 96, [

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/game/Sharing.h"
+#include "frame/popups/GamePopups.h"
 #include "platform/display/Sprite.h"
 #include "services/progression/GameInfo.h"
 #include "services/user/IUserObserver.h"
@@ -21,6 +22,8 @@ public:
 
     /// Answers true when a popup is opening over the game, which then waits for `closeExternalPopup`.
     using RoundEndCallback = std::function<bool()>;
+    /// Offers a power-up for a manual round, and answers once.
+    using ChoosePowerUpCallback = std::function<void(ManualDaubChoiceCallback)>;
 
     /// Builds the screens and the rules from the library.
     virtual void init() {}
@@ -58,6 +61,7 @@ public:
     void setShareWinningsCallback(ShareWinningsCallback callback) { _shareWinningsCallback = std::move(callback); }
     const ShareCoinsCallback& shareCoinsCallback() const { return _shareCoinsCallback; }
     void setShareCoinsCallback(ShareCoinsCallback callback) { _shareCoinsCallback = std::move(callback); }
+    void setChoosePowerUpCallback(ChoosePowerUpCallback callback) { _choosePowerUpCallback = std::move(callback); }
     const Callback& gotoLobbyCallback() const { return _gotoLobbyCallback; }
     void setGotoLobbyCallback(Callback callback) { _gotoLobbyCallback = std::move(callback); }
 
@@ -85,6 +89,7 @@ protected:
     RoundEndCallback _gameRoundEndCallback = [] { return false; };
     ShareWinningsCallback _shareWinningsCallback = [](const ShareObject& share) { callIfSet(share.onComplete); };
     ShareCoinsCallback _shareCoinsCallback;
+    ChoosePowerUpCallback _choosePowerUpCallback = [](const ManualDaubChoiceCallback& answer) { answer({true}); };
     Callback _gotoLobbyCallback = [] {};
 
 private:

@@ -113,6 +113,7 @@ void GameHost::onGameError() {
 void GameHost::wire(Game& game) {
     game.setShareWinningsCallback(_callbacks.shareWinnings);
     game.setShareCoinsCallback(_callbacks.shareCoins);
+    game.setChoosePowerUpCallback(_callbacks.choosePowerUp);
     game.setGameRoundStartCallback(guard(&GameHost::onGameRoundStart));
     game.setGameRoundEndCallback(guard(&GameHost::onGameRoundEnd));
     game.setGotoLobbyCallback(guard(&GameHost::leaveGame));

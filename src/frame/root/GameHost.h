@@ -16,6 +16,7 @@ public:
     struct Callbacks {
         ShareWinningsCallback shareWinnings;
         ShareCoinsCallback shareCoins;
+        Game::ChoosePowerUpCallback choosePowerUp;
         Callback buyCoins;
         Callback levelUp;
         Callback left;  ///< also after a failed load

@@ -94,6 +94,7 @@ void GameLoader::wireLobby() {
 void GameLoader::wireGames() {
     _games->setCallbacks({.shareWinnings = _openers->guard(&PopupOpeners::shareWinnings),
                           .shareCoins = _sharing->guard(&SocialSharing::shareCoins),
+                          .choosePowerUp = _openers->guard(&PopupOpeners::openManualDaubPopup),
                           .buyCoins = _openers->guard(&PopupOpeners::openBuyCoinsPopup),
                           .levelUp = _openers->guard(&PopupOpeners::openLevelUp),
                           .left = _map->guard(&MapHost::onGameLeft)});

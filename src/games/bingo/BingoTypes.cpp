@@ -1,12 +1,14 @@
 #include "games/bingo/BingoTypes.h"
 
 #include "frame/game/GameTypes.h"
-#include "games/bingo/BingoGame.h"
 #include "games/bingo/DorvelView.h"
+#include "games/bingo/ManualDaubGame.h"
+#include "games/bingo/TavorinBingoHelpScreen.h"
 #include "games/bingo/bonus/BonusItemTypes.h"
 #include "games/bingo/components/BallManager.h"
 #include "games/bingo/components/Card.h"
 #include "games/bingo/components/DorvelExtraball.h"
+#include "games/bingo/components/ManualDaub.h"
 #include "games/bingo/components/PatternManager.h"
 #include "games/bingo/components/PrizeAnimation.h"
 #include "games/bingo/components/TavorinBingoButtonBar.h"
@@ -63,6 +65,9 @@ Ref<DisplayObject> buildExtraball(const SceneItem& item) {
 void registerItemTypes(ItemTypes& types) {
     types.withLibrary<BingoMainscreen>("mainscreen");
     types.withLibrary<DorvelView>("dorvel-mainscreen");
+    types.plain<TavorinBingoMainscreen>("tavorin-bingo-mainscreen");
+    types.plain<TavorinBingoHelpScreen>("tavorin-bingo-helpscreen");
+    types.plain<ManualDaub>("manual-daub");
     types.add("card", buildCard);
     types.add("prize_animation", buildPrizeAnimation);
     types.add("pattern_group", buildPaytable);
@@ -76,7 +81,7 @@ void registerItemTypes(ItemTypes& types) {
 }
 
 void registerGameType(GameTypes& types) {
-    types.add<BingoGame>("bingo");
+    types.add<ManualDaubGame>("bingo");
 }
 
 }  // namespace pellamor::bingo

@@ -188,8 +188,8 @@ void Card::dispatchDaubInfo(const Image& clickedImage) {
                                             .value = _numbers.at(position),
                                             .col = position % _grid.cols,
                                             .row = position / _grid.cols,
-                                            .x = static_cast<int>(clickedImage.x() + x()),
-                                            .y = static_cast<int>(clickedImage.y() + y())});
+                                            .x = static_cast<int>(clickedImage.x() * scaleX() + x()),
+                                            .y = static_cast<int>(clickedImage.y() * scaleY() + y())});
 }
 
 void Card::onDispose() {

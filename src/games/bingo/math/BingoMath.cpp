@@ -140,9 +140,31 @@ BingoState BingoMath::playExtraball() {
     return state;
 }
 
+void BingoMath::beginDaubing() {
+    Round ticket = std::move(_round);
+    reset();
+    _round.isManual = true;
+    _round.drawnBalls = std::move(ticket.drawnBalls);
+    if (ticket.progressiveCard) {
+        _round.jackpotToDaub.emplace(*ticket.progressiveCard, ticket.progressivePrize);
+    }
+}
+
+BingoState BingoMath::daub(int ball) {
+    BingoState& state = _round.states.emplace_back(markBall(ball, static_cast<int>(_round.states.size())));
+    state.isBaseGame = true;
+    return state;
+}
+
 BingoState BingoMath::drawBall() {
-    BingoState state{.index = static_cast<int>(_round.drawnBalls.size())};
-    state.ball = _round.drawnBalls.emplace_back(takeFrom(_round.pool, _seededRand));
+    const auto index = static_cast<int>(_round.drawnBalls.size());
+    return markBall(_round.drawnBalls.emplace_back(takeFrom(_round.pool, _seededRand)), index);
+}
+
+BingoState BingoMath::markBall(int ball, int index) {
+    BingoState state;
+    state.index = index;
+    state.ball = ball;
     state.cards.resize(_cards.size());
     for (int card = 0; card < _rules.totalCards; ++card) {
         state.cards[card].cardIndex = card;
@@ -201,7 +223,11 @@ int BingoMath::bonusPart(const BingoPattern& pattern, BingoCardState& state) {
 }
 
 void BingoMath::applyProgressive(BingoCardPrize& entry, int card) {
-    if (!wonProgressive() && isRunningProgressive() && entry.wasAlmost) {
+    if (_round.isManual) {
+        if (_round.jackpotToDaub && _round.jackpotToDaub->first == card) {
+            std::tie(_round.progressiveCard, _round.progressivePrize) = *_round.jackpotToDaub;
+        }
+    } else if (!wonProgressive() && isRunningProgressive() && entry.wasAlmost) {
         _round.progressiveCard = card;
         _round.progressivePrize = _rules.progressive.payProgressive();
     }

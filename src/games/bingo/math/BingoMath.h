@@ -35,6 +35,8 @@ public:
     void buyExtraballTicket(User& user, const std::function<void(const BingoState&)>& success,
                             const Callback& error) override;
     void cancelExtraball(User& user, const Callback& success, const Callback& error) override;
+    void beginDaubing() override;
+    BingoState daub(int ball) override;
     void end() override { _round.offer = {}; }
 
     const std::vector<BingoState>& states() const override { return _round.states; }
@@ -82,11 +84,15 @@ private:
         std::array<std::optional<int>, MAX_CARDS> bonusPaid;  // a card draws one bonus round at most
         std::optional<int> progressiveCard;
         double progressivePrize = 0;
+        bool isManual = false;
+        /// The card and the coins of a jackpot that the ticket of a manual round holds.
+        std::optional<std::pair<int, double>> jackpotToDaub;
     };
 
     int selectBet(int position);
     void deal();
     BingoState drawBall();
+    BingoState markBall(int ball, int index);
     void markCard(BingoCardState& state, int ball);
     int bonusPart(const BingoPattern& pattern, BingoCardState& state);
     void applyProgressive(BingoCardPrize& entry, int card);

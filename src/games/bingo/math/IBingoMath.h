@@ -44,6 +44,10 @@ public:
     virtual void buyExtraballTicket(User& user, const std::function<void(const BingoState&)>& success,
                                     const Callback& error) = 0;
     virtual void cancelExtraball(User& user, const Callback& success, const Callback& error) = 0;
+    /// Makes a manual round of the ticket just bought: its balls stay, but nothing is marked, won or on offer.
+    virtual void beginDaubing() = 0;
+    /// Marks one of those balls, and adds the state after it to `states`.
+    virtual BingoState daub(int ball) = 0;
     /// Closes the round; its states and prize stay readable until the next ticket.
     virtual void end() = 0;
 
