@@ -13,6 +13,11 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+/// The sanitizer guesses where a loaded driver's thread-local data lies, and its leak check crashes on a wrong guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace pellamor {
