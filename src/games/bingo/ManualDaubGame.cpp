@@ -34,6 +34,20 @@ void ManualDaubGame::onDispose() {
     BingoGame::onDispose();
 }
 
+void ManualDaubGame::openExternalPopup() {
+    BingoGame::openExternalPopup();
+    if (_screen) {
+        _screen->manualDaub().setHeld(true);
+    }
+}
+
+void ManualDaubGame::closeExternalPopup() {
+    BingoGame::closeExternalPopup();
+    if (_screen) {
+        _screen->manualDaub().setHeld(false);
+    }
+}
+
 void ManualDaubGame::offerPowerUp() {
     // A power-up is spent as it is chosen, so the round has to be possible before that.
     if (acceptStart()) {

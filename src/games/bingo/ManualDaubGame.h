@@ -12,6 +12,9 @@ namespace pellamor::bingo {
 class ManualDaubGame : public BingoGame {
 public:
     void init() override;
+    /// A popup over a manual round holds its countdown, since the player cannot daub under it.
+    void openExternalPopup() override;
+    void closeExternalPopup() override;
 
 protected:
     void endBaseGame() override;

@@ -130,6 +130,20 @@ TEST_F(ManualRoundTest, PaysOnlyWhatWasDaubedAndChargesTimeForAnEarlyTouch) {
     EXPECT_FALSE(gauge().visible());
 }
 
+TEST_F(ManualRoundTest, APopupHoldsTheCountdown) {
+    press("manual-daub-button");
+    const auto balls = static_cast<double>(game->math().currentDrawnBalls().size());
+    game->openExternalPopup();
+    runFor(BALL_SECONDS * balls + DAUB_SECONDS + 1);
+    EXPECT_TRUE(game->isInGame());
+    EXPECT_EQ(gauge().getDaubTimeLeft(), DAUB_SECONDS);
+
+    game->closeExternalPopup();
+    runFor(1);
+    EXPECT_NEAR(gauge().getDaubTimeLeft(), DAUB_SECONDS - 1, 0.1);
+    EXPECT_TRUE(runUntil([&] { return !game->isInGame(); }, DAUB_SECONDS));
+}
+
 using DaubRulesTest = RuntimeTest;
 
 TEST_F(DaubRulesTest, DaubingEveryBallWinsWhatTheTicketWould) {

@@ -54,7 +54,21 @@ void ManualDaub::pauseDaubTimer() {
 void ManualDaub::resumeDaubTimer() {
     _daubTimerPaused = false;
     stopEffect(TICKING);
-    loopEffect(TICKING);
+    if (!_held) {
+        loopEffect(TICKING);
+    }
+}
+
+void ManualDaub::setHeld(bool held) {
+    if (held == _held) {
+        return;
+    }
+    _held = held;
+    if (held) {
+        stopEffect(TICKING);
+    } else if (_startedDaubTimer && !_daubTimerComplete && !_daubTimerPaused) {
+        loopEffect(TICKING);
+    }
 }
 
 void ManualDaub::discountDaubTime() {
@@ -63,7 +77,7 @@ void ManualDaub::discountDaubTime() {
 }
 
 void ManualDaub::advanceTime(double elapsedTime) {
-    if (!_startedDaubTimer || _daubTimerComplete || _daubTimerPaused) {
+    if (!_startedDaubTimer || _daubTimerComplete || _daubTimerPaused || _held) {
         return;
     }
     _currentDaubExtraTime -= elapsedTime;

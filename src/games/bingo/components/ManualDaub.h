@@ -28,6 +28,8 @@ public:
     void startDaubTimer();
     void pauseDaubTimer();
     void resumeDaubTimer();
+    /// While held, as under a popup, the countdown neither runs nor ticks; it goes on where it was when released.
+    void setHeld(bool held);
     /// Stops the countdown without its expiring.
     void setDaubTimerComplete() { _daubTimerComplete = true; }
     double getDaubTimeLeft() const { return _currentDaubExtraTime; }
@@ -52,6 +54,7 @@ private:
     double _currentDaubExtraTime = 0;
     int _totalDaubExtraTime = 0;
     bool _daubTimerPaused = false;
+    bool _held = false;
 };
 
 }  // namespace pellamor::bingo
