@@ -40,6 +40,14 @@ const ItemTypes::Builder* ItemTypes::find(std::string_view type) const {
     return found == _builders.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> ItemTypes::names() const {
+    std::vector<std::string> types;
+    for (const auto& entry : _builders) {
+        types.push_back(entry.first);
+    }
+    return types;
+}
+
 const ItemTypes::Row* ItemTypes::findRow(const SceneItem& list) const {
     const Row* chosen = nullptr;
     for (const Row& row : _rows) {

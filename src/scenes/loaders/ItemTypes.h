@@ -61,6 +61,8 @@ public:
 
     /// Null for a type that has no builder.
     const Builder* find(std::string_view type) const;
+    /// Every type that has a builder, in order.
+    std::vector<std::string> names() const;
     /// The row that a list item asks for; null when it asks for none.
     const Row* findRow(const SceneItem& list) const;
 
