@@ -413,10 +413,10 @@ void BingoGame::finishEndGame() {
     _user->credit(roundPrize());
     _user->save();
     _phase = Phase::Idle;
-    _logObject->coins_end = _user->coins();
-    logRound();
     _mainScreen->finish(_user->coins());
     refresh();
+    _logObject->coins_end = _user->coins();
+    logRound();
 
     const bool isFreeRoundOn = _user->pendingFreeplays() > 0 && startGame();
     if (!isFreeRoundOn && !_gameRoundEndCallback() && !canPayStake()) {
