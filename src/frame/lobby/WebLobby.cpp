@@ -150,6 +150,8 @@ void WebLobby::toggleFullScreen(Event& click) {
         window.setFullScreen(false);
     }
     click.stopImmediatePropagation();
+    // The window changed under a mouse at rest, which may still be over the hand of a control that moved away.
+    Input::instance().showArrow();
     realign(false);
 }
 

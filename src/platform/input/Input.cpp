@@ -41,6 +41,7 @@ void Input::move(Point position, int id) {
     if (!isListening()) {
         return;
     }
+    _showsArrow = _showsArrow && id != MOUSE;
     if (const auto pointer = _pointers.find(id); pointer != _pointers.end() && pointer->second.held) {
         send(id, TouchPhase::Moved, position);
     } else if (id == MOUSE) {
@@ -114,6 +115,9 @@ bool Input::isAnyHeld() const {
 }
 
 Cursor Input::cursor() const {
+    if (_showsArrow) {
+        return Cursor::Arrow;
+    }
     const auto mouse = _pointers.find(MOUSE);
     if (mouse == _pointers.end()) {
         return Cursor::Auto;

@@ -8,7 +8,7 @@
 
 namespace pellamor {
 
-enum class Cursor { Auto, Hand };
+enum class Cursor { Auto, Hand, Arrow };
 
 /// Turns the pointers and keys of the window, or of a test, into events on the stage. Positions are in stage units.
 /// While the runtime is stopped nothing gets through.
@@ -44,6 +44,8 @@ public:
 
     /// What the mouse should look like now: a hand over an object that asks for one.
     Cursor cursor() const;
+    /// The arrow, whatever lies under the mouse, until the mouse next moves.
+    void showArrow() { _showsArrow = true; }
 
 protected:
     void onDispose() override;
@@ -61,6 +63,7 @@ private:
     static void sendKey(KeyEvent event);
 
     std::map<int, Pointer> _pointers;
+    bool _showsArrow = false;
 };
 
 }  // namespace pellamor

@@ -7,6 +7,7 @@
 #include "frame/game/components/AppSlotButtonBar.h"
 #include "frame/lobby/MobileLayout.h"
 #include "platform/Clock.h"
+#include "platform/input/Input.h"
 #include "platform/shell/Window.h"
 #include "platform/text/TextField.h"
 #include "scenes/display/LoaderIcon.h"
@@ -228,6 +229,7 @@ TEST_F(LobbyTest, TheFullScreenHintGoesForGood) {
     open("web/mobile_lobby");
     tap("fullscreen_animation");
     EXPECT_TRUE(Window::instance().isFullScreen());
+    EXPECT_EQ(Input::instance().cursor(), Cursor::Arrow);
     tap("fullscreendown-button");
     EXPECT_FALSE(Window::instance().isFullScreen());
     EXPECT_TRUE(part("fullscreen-button").visible());

@@ -35,6 +35,15 @@ TEST_F(InputTest, ATouchStaysWithTheObjectItBeganOn) {
     EXPECT_EQ(input.cursor(), Cursor::Auto);
 }
 
+TEST_F(InputTest, TheArrowOverridesTheHandUntilTheMouseMoves) {
+    box.setUseHandCursor(true);
+    input.move({10, 10});
+    input.showArrow();
+    EXPECT_EQ(input.cursor(), Cursor::Arrow);
+    input.move({11, 10});
+    EXPECT_EQ(input.cursor(), Cursor::Hand);
+}
+
 TEST_F(InputTest, APressIsCancelledWhenItsTargetLeavesOrTheAppStops) {
     input.press({10, 10});
     runtime.stop();
