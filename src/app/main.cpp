@@ -16,13 +16,14 @@ void printServerTrouble(server::Severity severity, const std::string& line) {
     }
 }
 
-void play(const LaunchOptions& options) {
+void play(const LaunchOptions& options, std::vector<std::string> arguments) {
     const Launcher launcher(options, {.log = printServerTrouble});
     const Runtime runtime;
     launcher.prepareDevice();
     Window::instance().open(std::string(Application::name()));
     Audio::instance().openDevice();
     launcher.launch();
+    Application::instance().invoke(std::move(arguments));
     Window::instance().run();
     Application::instance().exit();
 }
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     try {
-        play(options);
+        play(options, {argv + 1, argv + argc});
     } catch (const std::exception& error) {
         fmt::print(stderr, "pellamor: {}\n", describeException(error));
         return EXIT_FAILURE;

@@ -49,6 +49,19 @@ Application& Application::instance() {
     return service<Application>();
 }
 
+void Application::invoke(std::vector<std::string> arguments) {
+    _invocations.push_back({std::move(arguments)});
+    deliverInvocations();
+}
+
+void Application::deliverInvocations() {
+    if (!_invocations.empty() && hasListener(INVOKE)) {
+        for (Invocation& invocation : std::exchange(_invocations, {})) {
+            dispatch(INVOKE, std::move(invocation));
+        }
+    }
+}
+
 std::string_view Application::name() {
     return "Pellamor Dorere";
 }

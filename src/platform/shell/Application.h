@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pellamor {
 
@@ -24,6 +25,10 @@ struct DeviceFacts {
     int screenHeight = 0;
 };
 
+struct Invocation {
+    std::vector<std::string> arguments;
+};
+
 /// The running app as the system sees it: its name, its device and its lifecycle events.
 class Application : public EventDispatcher {
 public:
@@ -31,7 +36,9 @@ public:
     static constexpr EventType DEACTIVATE = "deactivate";  ///< minimised; losing the focus is not enough
     /// The window is closing or a signal asks us to end. Requests sent now are briefly waited for.
     static constexpr EventType EXITING = "exiting";
+    /// The app was launched, with its arguments (`Invocation`). It waits for its first listener.
     static constexpr EventType INVOKE = "invoke";
+    /// The machine's network interfaces or their addresses changed.
     static constexpr EventType NETWORK_CHANGE = "networkChange";
     static constexpr EventType USER_IDLE = "userIdle";
     static constexpr EventType USER_PRESENT = "userPresent";
@@ -50,6 +57,11 @@ public:
     /// The process's own memory, in bytes.
     static std::int64_t privateMemory();
 
+    /// Dispatches `INVOKE` as soon as someone listens for it: the launch comes before the app has started.
+    void invoke(std::vector<std::string> arguments);
+    /// Called on every turn of the main loop.
+    void deliverInvocations();
+
     /// Dispatches `EXITING` once, then steps the stopped runtime until no request is left, for a few seconds at most.
     void exit();
     bool isExiting() const { return _exiting; }
@@ -58,6 +70,7 @@ private:
     Profile _profile = Profile::Ios;
     std::string _version;
     bool _exiting = false;
+    std::vector<Invocation> _invocations;
 };
 
 }  // namespace pellamor

@@ -52,6 +52,8 @@ void MainLoop::run() {
         }
 
         const auto now = std::chrono::steady_clock::now();
+        Application::instance().deliverInvocations();
+        _network.poll(Seconds(now.time_since_epoch()).count());
         const int steps = _pacer.stepsFor(Seconds(now - std::exchange(lastFrame, now)).count());
         for (int step = 0; step < steps; ++step) {
             runtime.step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shell/InputRelay.h"
+#include "platform/shell/NetworkWatch.h"
 #include "platform/shell/StepPacer.h"
 
 #include <memory>
@@ -30,6 +31,7 @@ private:
     Surface& _surface;
     InputRelay _input;
     StepPacer _pacer;
+    NetworkWatch _network;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _hand;
     double _lastInputAt = 0;
     bool _active = true;

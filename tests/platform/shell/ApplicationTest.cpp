@@ -1,5 +1,6 @@
 #include "platform/shell/Application.h"
 
+#include "platform/shell/NetworkWatch.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
@@ -20,6 +21,35 @@ TEST_F(ApplicationTest, ExitWaitsForTheLastRequestsAndForThoseTheyLeadTo) {
     });
     app.exit();
     EXPECT_EQ(saves, 2);
+}
+
+TEST_F(ApplicationTest, TheLaunchReachesItsFirstListenerHoweverLateItComes) {
+    Application& app = Application::instance();
+    app.invoke({"--size", "800x600"});
+    app.deliverInvocations();
+    std::vector<std::string> heard;
+    app.on(Application::INVOKE, &app, [&](const Event& event) { heard = event.data<Invocation>().arguments; });
+    app.deliverInvocations();
+    app.deliverInvocations();
+    EXPECT_EQ(heard, (std::vector<std::string>{"--size", "800x600"}));
+}
+
+TEST_F(ApplicationTest, TheNetworkChangesWhenTheInterfacesDoAndIsLookedAtNowAndThen) {
+    std::string interfaces = "eth0 10.0.0.2\n";
+    int changes = 0;
+    Application::instance().on(Application::NETWORK_CHANGE, &Application::instance(), [&] { ++changes; });
+    NetworkWatch watch([&] { return interfaces; });
+    watch.poll(0);
+    interfaces = "";
+    watch.poll(1);
+    EXPECT_EQ(changes, 0);  // the first look, then too soon to look again
+    watch.poll(NetworkWatch::POLL_SECONDS);
+    watch.poll(2 * NetworkWatch::POLL_SECONDS);
+    EXPECT_EQ(changes, 1);
+    interfaces = "wlan0 10.0.0.3\n";
+    watch.poll(3 * NetworkWatch::POLL_SECONDS);
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(NetworkWatch::surveyInterfaces().find("127.0.0.1"), std::string::npos);
 }
 
 }  // namespace
