@@ -2,9 +2,9 @@
 
 #include "core/events/GameEvent.h"
 #include "core/l10n/LocalizationProvider.h"
+#include "frame/game/SceneSwitcher.h"
 #include "frame/game/components/AppSlotButtonBar.h"
 #include "games/slot/RoundSummary.h"
-#include "games/slot/SceneSwitcher.h"
 #include "games/slot/SlotView.h"
 #include "games/slot/component/ReelConfiguration.h"
 #include "games/slot/math/SlotMath.h"
@@ -25,6 +25,8 @@ constexpr int FREE_ROUND_BET = 1;
 constexpr int GOOD_LUCK_SPEED = 2;
 /// A win of more than this many times the bet per line is offered for sharing.
 constexpr std::int64_t BIG_WIN_BETS = 500;
+/// How dark the game gets under a feature's popups.
+constexpr float POPUP_DIM = 0.75F;
 
 }  // namespace
 
@@ -36,7 +38,11 @@ void SlotGame::init() {
 
     _slotView = &addChild(_library->scene<SlotView>("mainscreen"));
     _slotView->setSymbols(_math->generateSymbolsResult());
-    _scenes = make<SceneSwitcher>(*this, *_library, _slotView->bounds());
+    // A free-spin game plays on the main screen, so its intro popup comes before the switch; a bonus screen may leave
+    // the reels beneath it.
+    _scenes = make<SceneSwitcher>(
+        *this, *_library, _slotView->bounds(),
+        SceneSwitcher::Style{.popupDim = POPUP_DIM, .introBeforeSwitch = true, .removeOnlyWhenAsked = true});
 
     _slotView->setControllerButtonCallback(guard(&SlotGame::stateMachine));
     _slotView->setHelpScreenExitCallback(guard(&SlotGame::onHelpScreenExit));

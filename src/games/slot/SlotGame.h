@@ -8,12 +8,15 @@ namespace pellamor {
 class AppSlotButtonBar;
 }
 
+namespace pellamor {
+class SceneSwitcher;
+}  // namespace pellamor
+
 namespace pellamor::slot {
 
 class ISlotGame;
 class MiniGame;
 class MultiplierFreespin;
-class SceneSwitcher;
 class SlotView;
 
 /// Runs one visit to a slot. A round is decided in full when it is bought; this presents it, hands its free spins and

@@ -1,6 +1,6 @@
 // How the slot game shows a ticket's free spins and then its bonus. Their wins are in the ticket's total already.
+#include "frame/game/SceneSwitcher.h"
 #include "frame/game/components/AppSlotButtonBar.h"
-#include "games/slot/SceneSwitcher.h"
 #include "games/slot/SlotGame.h"
 #include "games/slot/SlotView.h"
 #include "games/slot/freespin/MultiplierFreespin.h"
@@ -73,7 +73,7 @@ void SlotGame::startFreespins() {
 }
 
 void SlotGame::playFreespins() {
-    _scenes->fadeScreenTo(0);
+    _scenes->fadeTo(0);
     _slotView->stopBGAnimations();
     _slotView->hidePlayButton();
     showAppButtonBar();
@@ -137,7 +137,7 @@ void SlotGame::onBonusEnded() {
 }
 
 void SlotGame::onBonusChangeScreenEnded() {
-    _scenes->fadeScreenTo(0);
+    _scenes->fadeTo(0);
     if (_isOnFreespin) {
         _slotView->pushMessage(FREESPIN_PHRASE, true, 0, {""});
     }
