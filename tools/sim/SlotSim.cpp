@@ -15,9 +15,12 @@ std::string featureName(const slot::PrizeEntry& entry) {
 
 }  // namespace
 
-Tally simulateSlot(const Json& rules, std::int64_t rounds, std::uint64_t seed) {
+Tally simulateSlot(const Json& rules, std::int64_t rounds, std::uint64_t seed, int lines) {
     UniformRandom random(seed);
     slot::SlotMath math(rules, random);
+    if (lines > 0) {
+        math.setNumberOfActiveLines(std::min(lines, math.defaultNumberOfLines()));
+    }
     Tally tally;
     std::int64_t baseWins = 0;
     while (tally.rounds < rounds) {

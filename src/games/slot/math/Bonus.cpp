@@ -34,7 +34,7 @@ BonusResult Bonus::draw(int stake, const Grid& grid) const {
     case TYPE_WHEEL:
         return generateWheelBonus(config, stake, _random);
     case TYPE_RANDOM:
-        return generateRandomBonus(config, _random);
+        return generateRandomBonus(config, stake, _fullStake, _random);
     case TYPE_PICK:
         return generatePickBonus(config, stake, _random);
     case TYPE_PICK_X_FAILS:

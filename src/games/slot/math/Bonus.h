@@ -25,11 +25,14 @@ public:
     bool doesItTrigger(std::string_view symbol, int count, bool subTicket) const override;
     /// The stake is the spin's total bet.
     PrizeEntry generateTicket(int stake, const Grid& grid = {}) override;
+    /// The stake of a bet of 1 on every line, below which a prize that ignores the stake is cut to its share.
+    void setFullStake(int stake) { _fullStake = stake; }
 
 private:
     BonusResult draw(int stake, const Grid& grid) const;
 
     RandomSource& _random;
+    int _fullStake = 1;
 };
 
 }  // namespace pellamor::slot

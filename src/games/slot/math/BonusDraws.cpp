@@ -116,9 +116,10 @@ BonusResult generateWheelBonus(const BonusConfig& config, int stake, RandomSourc
     return {.prize = toCoins(drawFrom(slices, random)), .values = slices};
 }
 
-BonusResult generateRandomBonus(const BonusConfig& config, RandomSource& random) {
+BonusResult generateRandomBonus(const BonusConfig& config, int stake, int fullStake, RandomSource& random) {
     checkInput(config, 4);
-    return {.prize = toCoins(drawFrom(weightedPool(config, 1), random))};
+    const double share = stake < fullStake ? static_cast<double>(stake) / fullStake : 1;
+    return {.prize = toCoins(drawFrom(weightedPool(config, 1), random) * share)};
 }
 
 BonusResult generatePickBonus(const BonusConfig& config, int stake, RandomSource& random) {

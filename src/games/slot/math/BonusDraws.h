@@ -15,8 +15,9 @@ BonusResult generatePickAndMatchBonus(const BonusConfig& config, int stake, Rand
 BonusResult generatePickWithMultiplierBonus(const BonusConfig& config, RandomSource& random);
 /// `values`: the wheel's slices.
 BonusResult generateWheelBonus(const BonusConfig& config, int stake, RandomSource& random);
-/// Only a prize, whatever the stake.
-BonusResult generateRandomBonus(const BonusConfig& config, RandomSource& random);
+/// Only a prize, whatever the stake from `fullStake` up, the stake of a bet of 1 on every line. A smaller stake gets
+/// its share of the prize, so that a game played on few lines does not pay out more than it takes.
+BonusResult generateRandomBonus(const BonusConfig& config, int stake, int fullStake, RandomSource& random);
 /// `values`: the picks.
 BonusResult generatePickBonus(const BonusConfig& config, int stake, RandomSource& random);
 /// `values`: the picks, 0 for a fail; `scoreValues`: the ladder; `fails` allowed, and the other `possibleFails`.

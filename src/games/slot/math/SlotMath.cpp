@@ -85,7 +85,9 @@ void SlotMath::setup() {
     _activeLines = defaultNumberOfLines();
     _bonuses.clear();
     for (const auto& [key, bonus] : _rules.bonuses()) {
-        _bonuses.emplace_back(_random).setGame(bonus);
+        Bonus& generator = _bonuses.emplace_back(_random);
+        generator.setGame(bonus);
+        generator.setFullStake(defaultNumberOfLines());
     }
     _freespin.setGame(_rules.freespinGame());
     _retrigger.setGame(_rules.retriggerGame());

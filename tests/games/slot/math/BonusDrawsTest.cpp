@@ -35,6 +35,22 @@ TEST(BonusDrawsTest, PicksAreTakenFromTheWeightedPool) {
     EXPECT_EQ(wheel.prize, 100);
 }
 
+TEST(BonusDrawsTest, AFixedPrizeIsCutOnlyBelowAFullStake) {
+    // Options 250 and 50; the first index draw takes 250, the next 50.
+    struct Case {
+        int stake;
+        int prize;
+    };
+    for (const auto [stake, prize] : {Case{25, 250}, Case{500, 250}, Case{10, 100}, Case{1, 10}}) {
+        SCOPED_TRACE(stake);
+        auto random = inOrder();
+        EXPECT_EQ(generateRandomBonus(configOf({250, 50}, {1, 1}), stake, 25, random).prize, prize);
+    }
+    auto random = inOrder();
+    random.pick(1, 2);
+    EXPECT_EQ(generateRandomBonus(configOf({250, 50}, {1, 1}), 3, 25, random).prize, 6);
+}
+
 TEST(BonusDrawsTest, MultipliersApplyOnlyWhenEnoughOfTheirItemsWerePicked) {
     auto random = inOrder();
     const BonusSettings hollisk{.fails = 2, .multiplierCount = 2, .multiplier = 2};
