@@ -12,6 +12,8 @@ slot.game({
   freespinBackdrop: theme.meadow,
   character: s.clip(null, 945, 430, motion.sway(theme.leprechaun(200), 12, 3), fps=6),
   freespinText: '${lucky_clover_horseshoes}',
+  // Only the lines that a horseshoe stands in get the multiplier.
+  multiplierCaption: '${lucky_clover_horseshoe_lines}',
   freespinParticles: k.particles.fall(d.art('shamrock', 48), 1400, 30, 36),
   fragments: [import 'clovers.libsonnet', import 'cellar.libsonnet'],
 

@@ -59,7 +59,7 @@ local face(id, captions, colors) = s.group(id, [
   freespinBar(theme):
     local hasMultiplier = theme.math.base_game.freespins.game.type != 0;
     local countX = if hasMultiplier then X - 96 else X;
-    local captions(text) = [{ x: countX, text: text }] + if hasMultiplier then [{ x: X + 96, text: '${slot_multiplier}' }] else [];
+    local captions(text) = [{ x: countX, text: text }] + if hasMultiplier then [{ x: X + 96, text: theme.multiplierCaption }] else [];
     s.group('fs_btn_bar', [
       face('fs_bar', captions('${slot_gifted_spins}'), theme.colors),
       face('fs_bar_multiplier', captions('${slot_free_spins}'), theme.colors),

@@ -19,6 +19,7 @@ local DEFAULTS = {
   voice: 'marimba',
   freespin: {},
   freespinText: '${slot_freespins_plain}',
+  multiplierCaption: '${slot_multiplier}',
   freespinParticles: k.particles.sparkles(1400, 640, count=40),
   fragments: [],
 };
