@@ -19,6 +19,8 @@ local horse(lane) = d.stack(HORSE, HORSE, [
 local gallop(lane) = k.motion.sway(k.motion.float(horse(lane), 6, 0.03), angle=5);
 // A horse's x is that of its nose.
 local atGate(lane) = { x: START, y: laneY(lane) - HORSE * 0.66, pivotX: HORSE };
+// How far a horse's picture reaches above its lane.
+local HOOVES_OVER = HORSE * 0.66 - LANE / 2;
 
 local tile = d.over(theme.track(TILE), d.stack(0, 0, [
   d.rect(TILE + 20, FIELD_H, ['#dba868', '#b9783c']),
@@ -50,7 +52,12 @@ local board = d.over(ui.panel(330, FIELD_H + 30, theme.colors.popup), eachHorse(
       s.image('grid', 0, FIELD_Y, gates) + { x: 0, pivotX: 210 - START },
       s.image('finish_line', 0, FIELD_Y, finishLine),
       eachHorse(function(lane) [
-        s.pictureButton('horse_static_' + (lane + 1), 0, 0, horse(lane)) + atGate(lane) + { sound: null },
+        // A horse is taller than its lane, so only its lane takes the taps: the hooves stand over the next one.
+        s.hotspot('horse_static_' + (lane + 1), 0, 0, HORSE, LANE) + atGate(lane) + {
+          pivotY: -HOOVES_OVER,
+          sound: null,
+          icon: s.image(null, 0, 0, horse(lane)) + s.corner + s.untouchable + { y: -HOOVES_OVER },
+        },
         s.clip('horse_animation_' + (lane + 1), 0, 0, gallop(lane)) + atGate(lane),
       ]),
       s.image('caps', X, FIELD_Y - 8, board),

@@ -12,6 +12,7 @@
 #include "games/slot/math/Bonus.h"
 #include "games/slot/math/Freespin.h"
 #include "platform/storage/Files.h"
+#include "scenes/display/Button.h"
 #include "scenes/display/TTFStyles.h"
 #include "scenes/loaders/ItemTypes.h"
 #include "sim/SlotSim.h"
@@ -30,6 +31,7 @@ constexpr int ROUNDS = 40'000;
 /// So few rounds stray this far from the true return: about three standard deviations. `pellamor-sim` gives the figure.
 constexpr double RETURN_TOLERANCE = 0.05;
 constexpr double SPINS_TOLERANCE = 0.12;
+constexpr int FEW_LINES = 5;
 
 /// The rules of every slot, by the name of its library.
 std::map<std::string, Json> shippedSlots() {
@@ -145,6 +147,38 @@ TEST_F(ShippedSlotsTest, RulesFitTheScenes) {
     }
 }
 
+/// The number of the topmost horse whose button takes a touch at the spot, or 0.
+int horseAt(const std::vector<Button*>& horses, Point spot) {
+    for (int horse = std::ssize(horses); horse > 0; --horse) {
+        Button& button = *horses[horse - 1];
+        if (button.hitTest(button.transform().inverted().map(spot))) {
+            return horse;
+        }
+    }
+    return 0;
+}
+
+TEST_F(ShippedSlotsTest, AHorseTakesTheTapsOnItsBodyAndItsHooves) {
+    TTFStyles::registerEmbeddedStyles();
+    registerItemTypes(ItemTypes::instance());
+    for (const auto& [name, rules] : shippedSlots()) {
+        const auto library = openLibrary(name);
+        const MultiplierFreespin* freespin = library->scene<SlotView>("mainscreen").freespin();
+        auto* intro = freespin ? freespin->findChild<Sprite>("intro") : nullptr;
+        std::vector<Button*> horses;
+        while (intro && intro->findChild("horse_static_" + std::to_string(horses.size() + 1))) {
+            horses.push_back(&intro->child<Button>("horse_static_" + std::to_string(horses.size() + 1)));
+        }
+        for (int horse = 1; horse <= std::ssize(horses); ++horse) {
+            SCOPED_TRACE(name + " horse " + std::to_string(horse));
+            const Button& button = *horses[horse - 1];
+            const Rect picture = button.icon() ? button.icon()->boundsIn(*intro) : button.boundsIn(*intro);
+            EXPECT_EQ(horseAt(horses, picture.center()), horse);
+            EXPECT_EQ(horseAt(horses, {picture.center().x, picture.bottom() - 4}), horse);
+        }
+    }
+}
+
 TEST_F(ShippedSlotsTest, ReturnAndPaceAreWhatTheyWereTunedTo) {
     for (const auto& [name, rules] : shippedSlots()) {
         SCOPED_TRACE(name);
@@ -154,6 +188,10 @@ TEST_F(ShippedSlotsTest, ReturnAndPaceAreWhatTheyWereTunedTo) {
         EXPECT_GE(payback, 0.92 - RETURN_TOLERANCE);
         EXPECT_LE(payback, 0.97 + RETURN_TOLERANCE);
         EXPECT_GE(tally.hits, ROUNDS / 4);
+        // Nor does a bet on a few lines pay back more, since a prize that ignores the stake is cut there. On a single
+        // line so few rounds stray too far.
+        const sim::Tally fewLines = sim::simulateSlot(rules, ROUNDS, 1, FEW_LINES);
+        EXPECT_LE(static_cast<double>(fewLines.won) / static_cast<double>(fewLines.staked), 0.97 + RETURN_TOLERANCE);
 
         double features = 0;
         for (const auto& [name, count] : tally.features) {
