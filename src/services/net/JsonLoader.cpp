@@ -1,6 +1,7 @@
 #include "services/net/JsonLoader.h"
 
 #include "platform/Runtime.h"
+#include "platform/log/Logger.h"
 #include "services/net/Masking.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,9 @@
 namespace pellamor {
 namespace {
 
+constexpr Logger LOG{"JsonLoader"};
 constexpr int NOT_JSON = -1;
+constexpr std::string_view NOT_JSON_MESSAGE = "The answer is not JSON.";
 
 struct Session {
     std::string id;
@@ -62,7 +65,8 @@ void JsonLoader::onResponse(const HttpResponse& response) {
     } else if (hasErrorStatus(response)) {
         dispatch(ERROR, JsonLoaderError{0, url()});
     } else if (Json answer = json::parseOrNull(response.body); answer.is_null()) {
-        dispatch(ERROR, JsonLoaderError{NOT_JSON, "The answer is not JSON."});
+        LOG.debug("onError: {0}", NOT_JSON_MESSAGE);
+        dispatch(ERROR, JsonLoaderError{NOT_JSON, std::string(NOT_JSON_MESSAGE)});
     } else {
         dispatch(COMPLETE, std::make_any<Json>(std::move(answer)));
     }

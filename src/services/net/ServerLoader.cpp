@@ -63,6 +63,7 @@ void ServerLoader::logOutcome(const HttpResponse& response, const std::string& l
     if (hasErrorStatus(response)) {
         LOG.debug("Request {0}", loggedBody);
         LOG.debug("onHTTPStatus: {0}", response.status);
+        LOG.debug("onHTTPResponse: {0}", response.status);
     }
     LOG.debug("Request to {0} with params '{1}' complete. Result '{2}'", url(), loggedBody, maskedText(response.body));
 }
