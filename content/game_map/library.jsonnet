@@ -96,7 +96,7 @@ local instructions = s.group('instructions', [
 
 {
   density: 1.65,
-  scenes: [s.item('map-screen', 'main', [
+  scenes: [s.group('main', [
     s.image('background', W / 2, H / 2, islands.lagoon(W, H, shells=false) + d.density(1.4)),
     s.text('title', W / 2, 37, 420, 58, '${map_title}', 40, font='title'),
     map,

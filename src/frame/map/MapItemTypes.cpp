@@ -1,6 +1,6 @@
 #include "frame/map/MapItemTypes.h"
 
-#include "frame/map/MapScreen.h"
+#include "frame/map/GameMap.h"
 #include "frame/popups/tavorin/InventoryItemRenderer.h"
 #include "frame/popups/tavorin/MyTavorinPopup.h"
 #include "frame/popups/tavorin/TavorinInviteFriendsPopup.h"
@@ -15,7 +15,6 @@ namespace pellamor {
 
 void registerMapItemTypes(ItemTypes& types) {
     types.plain<GameMap>("game-map");
-    types.plain<MapScreen>("map-screen");
 
     types.plain<TavorinPowerUpsPopup>("tavorin-powerups-popup");
     types.plain<TavorinManualDaubPopup>("tavorin-manualdaub-popup");

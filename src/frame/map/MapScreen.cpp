@@ -13,16 +13,15 @@ constexpr double TIP_FADE_SECONDS = 0.3;
 
 }  // namespace
 
-void MapScreen::init() {
-    _map = &child<GameMap>("game_map");
+MapScreen::MapScreen(Sprite& scene)
+    : _scene(refTo(scene)), _map(&scene.child<GameMap>("game_map")), _tip(&scene.child<Sprite>("locked_tip")) {
     _map->setHoveringGameIconCallback(guard(&MapScreen::showTip));
-    _tip = &child<Sprite>("locked_tip");
 
-    DisplayObject& instructions = child("instructions");
+    DisplayObject& instructions = scene.child("instructions");
     _map->on(GameMap::SHOW_INSTRUCTIONS, this, [&instructions] { instructions.setVisible(true); });
     instructions.on(Event::TRIGGERED, this, [&instructions] { instructions.setVisible(false); });
 
-    child("close_button").on(Event::TRIGGERED, this, [this] { requestClose(); });
+    scene.child("close_button").on(Event::TRIGGERED, this, [this] { callIfSet(_closeCallback); });
     bindControl("powerups_button", _controls.powerUps);
     bindControl("leaderboard_button", _controls.leaderboard);
     bindControl("account_button", _controls.account);
@@ -30,7 +29,7 @@ void MapScreen::init() {
 }
 
 void MapScreen::bindControl(std::string_view name, const Callback& action) {
-    child(name).on(Event::TRIGGERED, this, [&action] { callIfSet(action); });
+    _scene->child(name).on(Event::TRIGGERED, this, [&action] { callIfSet(action); });
 }
 
 void MapScreen::showTip(const std::optional<GameMap::Hover>& hover) {
@@ -44,7 +43,7 @@ void MapScreen::showTip(const std::optional<GameMap::Hover>& hover) {
     // The button may be half out of view.
     const Rect view = _map->bounds();
     const Point half = Point{_tip->width(), _tip->height()} * 0.5F;
-    const Point center = globalToLocal(hover->center);
+    const Point center = _scene->globalToLocal(hover->center);
     _tip->setPosition({std::clamp(center.x, view.x + half.x, view.right() - half.x),
                        std::clamp(center.y, view.y + half.y, view.bottom() - half.y)});
     _tip->setAlpha(1);

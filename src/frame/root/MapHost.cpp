@@ -19,7 +19,7 @@ void MapHost::open() {
     if (_screen) {
         comeBack();
     } else {
-        _popups.open<MapScreen>({"game_map.zkb", "Map"}, [this](MapScreen& screen) { prepare(screen); });
+        _popups.open<Sprite>({"game_map.zkb", "Map"}, [this](Sprite& scene) { prepare(scene); });
     }
 }
 
@@ -28,7 +28,8 @@ void MapHost::close() {
         if (!std::exchange(_isWaiting, false)) {
             screen->map().hide();
         }
-        _popups.closeGeneralPopup(*screen);
+        _popups.closeGeneralPopup(screen->scene());
+        screen->dispose();
     }
 }
 
@@ -41,9 +42,10 @@ void MapHost::onGameLeft() {
     });
 }
 
-void MapHost::prepare(MapScreen& screen) {
-    _screen = refTo(screen);
-    screen.setCloseCallback(guard([this](Popup&) { close(); }));
+void MapHost::prepare(Sprite& scene) {
+    _screen = make<MapScreen>(scene);
+    MapScreen& screen = *_screen;
+    screen.setCloseCallback(guard(&MapHost::close));
     screen.setControls({.powerUps = _openers.guard(&PopupOpeners::openPowerUpsPopup),
                         .leaderboard = _openers.guard(&PopupOpeners::openLeaderBoard),
                         .account = guard(&MapHost::openAccount),
@@ -57,7 +59,7 @@ void MapHost::comeBack() {
     if (std::exchange(_isWaiting, false)) {
         _screen->userUpdate(_user);
         _screen->map().show();
-        _popups.addPopup(*_screen);
+        _popups.addPopup(_screen->scene());
     }
 }
 
@@ -66,7 +68,7 @@ void MapHost::enterGame(const GameInfo& game) {
         return;
     }
     _screen->map().hide();
-    _popups.hidePopup(*_screen);
+    _popups.hidePopup(_screen->scene());
     _games.playNowGame(game);
 }
 

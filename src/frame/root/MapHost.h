@@ -9,6 +9,7 @@ class LoginFlow;
 class MapScreen;
 class PopupHost;
 class PopupOpeners;
+class Sprite;
 class User;
 struct GameInfo;
 
@@ -25,7 +26,7 @@ public:
     void onGameLeft();
 
 private:
-    void prepare(MapScreen& screen);
+    void prepare(Sprite& scene);
     void comeBack();
     void enterGame(const GameInfo& game);
     void openAccount();

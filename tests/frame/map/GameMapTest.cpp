@@ -14,7 +14,11 @@ class GameMapTest : public IslandsTest {
 protected:
     void showMap(int level) {
         logIn({.level = level});
-        map = &open<MapScreen>("game_map").map();
+        library = openLibrary("game_map");
+        Sprite& scene = Stage::instance().addChild(library->scene<Sprite>("main"));
+        scene.setPosition(scene.pivot());
+        screen = make<MapScreen>(scene);
+        map = &screen->map();
         picture = &map->child<Sprite>("map");
         map->setEnterGameCallback([this](const GameInfo& game) { entered.push_back(game.id); });
         map->setHoveringGameIconCallback([this](const auto& hover) { hovered.push_back(hover ? hover->game.id : 0); });
@@ -72,6 +76,7 @@ protected:
         runFor(0.6);
     }
 
+    Ref<MapScreen> screen;
     GameMap* map = nullptr;
     Sprite* picture = nullptr;
     std::vector<int> entered;
