@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/display/RequiredResourceHolder.h"
 #include "scenes/loaders/ItemTypes.h"
 
 namespace pellamor {
@@ -10,6 +11,10 @@ void registerDisplayBuilders(ItemTypes& types);
 void registerButtonBuilders(ItemTypes& types);
 /// The scrolling list.
 void registerListBuilder(ItemTypes& types);
+
+/// A placeholder for the resource that the item's "ref" names. Items of the type "require_resource" build nothing,
+/// so scenes never hold one; this is what their builder would make.
+Ref<RequiredResourceHolder> buildRequiredResource(const SceneItem& item);
 
 /// The nine-slice grid of an item; throws when it has none.
 Rect readScale9(const SceneItem& item);

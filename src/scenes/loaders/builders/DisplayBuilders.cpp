@@ -154,6 +154,12 @@ Rect readScale9(const SceneItem& item) {
     return *grid;
 }
 
+Ref<RequiredResourceHolder> buildRequiredResource(const SceneItem& item) {
+    auto holder = make<RequiredResourceHolder>();
+    holder->setReference(item.text("ref"));
+    return holder;
+}
+
 void registerDisplayBuilders(ItemTypes& types) {
     types.add("sprite", makeContainer<Sprite>);
     types.add("image", buildImage);
