@@ -53,8 +53,9 @@ void collectTypes(const Json& value, std::set<std::string>& types) {
     }
 }
 
-/// The wiring of every item type is tested where its class is; here each registered type must also appear in some
-/// library that is compiled for the app or its tests, so that a scene of the real content builds it.
+/// The wiring of every item type is tested where its class is. Here each registered type must also appear in some
+/// library that is compiled for the app or its tests, and every such library must build with all the layers' types,
+/// so that a scene of real content builds each of them.
 class ItemTypeCoverageTest : public RootTest {};
 
 TEST_F(ItemTypeCoverageTest, EveryRegisteredTypeIsUsedByALibraryAndNoShippedOneUsesAnUnknownType) {
@@ -93,6 +94,27 @@ TEST_F(ItemTypeCoverageTest, EveryRegisteredTypeIsUsedByALibraryAndNoShippedOneU
         }
     }
     EXPECT_THAT(unknown, testing::IsEmpty()) << "item types that shipped libraries name and nothing builds";
+}
+
+TEST_F(ItemTypeCoverageTest, EveryLibraryBuildsItsScenesWithTheWholeRegistry) {
+    start();
+    std::vector<Package> libraries = allLibraries();
+    // Those that lend their pictures to the others first, and open until the end.
+    const auto lends = [](const Package& package) {
+        return json::parse(package.read("gameDescriptor")).contains("global_atlases");
+    };
+    std::ranges::stable_partition(libraries, lends);
+    std::vector<Ref<LibraryLoader>> lenders;
+    for (const Package& package : libraries) {
+        const auto library = make<LibraryLoader>();
+        EXPECT_NO_THROW(library->build(package)) << package.name();
+        if (lends(package)) {
+            lenders.push_back(library);
+        } else {
+            library->dispose();
+        }
+    }
+    std::ranges::for_each(lenders, &LibraryLoader::dispose);
 }
 
 }  // namespace
