@@ -1,6 +1,8 @@
 #include "drive/Commands.h"
 #include "drive/Screen.h"
 #include "drive/Session.h"
+#include "games/slot/freespin/ClassicFreespin.h"
+#include "games/slot/math/SlotMath.h"
 #include "scenes/loaders/ZKBLibraryLoader.h"
 
 namespace pellamor::drive {
@@ -12,6 +14,7 @@ constexpr float WIDEST_CENTRED = 0.95F;
 struct OpenLibraries {
     std::map<std::string, Ref<ZKBLibraryLoader>> byName;
     Ref<DisplayObject> shownScene;
+    LibraryLoader* shownLibrary = nullptr;
 };
 
 LibraryLoader& openLibrary(Session& session, const std::string& name) {
@@ -38,7 +41,9 @@ void centreIfSmall(DisplayObject& scene) {
 }
 
 void showScene(Session& session, const Arguments& arguments) {
-    auto& scene = openLibrary(session, arguments[0]).scene<DisplayObject>(arguments[1]);
+    LibraryLoader& library = openLibrary(session, arguments[0]);
+    auto& scene = library.scene<DisplayObject>(arguments[1]);
+    service<OpenLibraries>().shownLibrary = &library;
     if (const auto before = std::exchange(service<OpenLibraries>().shownScene, refTo(scene))) {
         before->removeFromParent();
     }
@@ -74,12 +79,38 @@ Commands::Action visibility(bool visible) {
     };
 }
 
+slot::ClassicFreespin& shownClassicFreespin() {
+    auto* player = dynamic_cast<slot::ClassicFreespin*>(service<OpenLibraries>().shownScene.get());
+    if (!player) {
+        fail("the scene shown is no free-spin player of its own");
+    }
+    return *player;
+}
+
+/// Spins drawn by the library's rules, as the player of free spins with reels of its own would get them.
+void playClassicSpins(Session& session, const Arguments& arguments) {
+    slot::ClassicFreespin& player = shownClassicFreespin();
+    slot::SlotMath math(service<OpenLibraries>().shownLibrary->mathObject(), outcomeRandom());
+    slot::FreespinResult spins;
+    for (int spin = 0; spin < static_cast<int>(arguments.number(0)); ++spin) {
+        spins.freeplays.push_back(math.generateTicket());
+    }
+    player.setData({.freespin = std::move(spins)});
+    player.start();
+    session.step();
+}
+
 }  // namespace
 
 void addSceneCommands(Commands& commands) {
     commands.add("load LIBRARY",
                  [](Session& session, const Arguments& arguments) { openLibrary(session, arguments[0]); });
     commands.add("scene LIBRARY SCENE [X] [Y]", showScene);
+    commands.add("classic-spins COUNT", playClassicSpins);
+    commands.add("classic-end", [](Session& session, const Arguments&) {
+        shownClassicFreespin().onGameEnds({});
+        session.step();
+    });
     commands.add("show NAME", visibility(true));
     commands.add("hide NAME", visibility(false));
 }

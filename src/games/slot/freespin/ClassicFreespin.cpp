@@ -34,6 +34,8 @@ void ClassicFreespin::init(LibraryLoader& library) {
     _popupWon->setVisible(false);
     _paylines->setPayline(_reel->reelConfiguration(), SlotConfig::readPaylines(library.mathObject()));
     _paylines->init();
+    // A line that has just been built is shown, and only a win should show it.
+    _paylines->resetLines();
 
     _skipArea = &bar.add<Quad>(_skip->width(), _skip->height(), BLACK);
     _skipArea->setPosition(_skip->position());

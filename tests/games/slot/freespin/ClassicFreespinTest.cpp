@@ -49,7 +49,9 @@ protected:
 
 TEST_F(ClassicFreespinTest, PlaysItsSpinsAndGivesTheBaseGameBackEachTime) {
     for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(player.child("payline.1").visible());
         start({winOf(1200), loss(), winOf(34)});
+        EXPECT_FALSE(player.child("payline.1").visible());
         EXPECT_EQ(text("popup_fs.fs_total"), "3");
         EXPECT_EQ(baseBar.alpha(), 0);
         EXPECT_FALSE(baseBar.touchable());
