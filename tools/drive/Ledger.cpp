@@ -17,19 +17,28 @@ std::string typeOf(int gameId) {
     return game->type;
 }
 
-/// What the round did to the balance.
-std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft) {
+/// What the round did to the balance. With `spansOthers`, coins may have come or gone elsewhere while it was open, and
+/// since its record holds those too, they are left to the rest of the reckoning.
+std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft, bool spansOthers) {
     const std::int64_t change = round.coinsEnd - round.coinsStart;
     const std::string type = typeOf(round.gameId);
+    const auto holds = [&](std::int64_t own) { return change == own || spansOthers; };
     if (type == "blackjack") {
         // Its record begins after the deal's debit, and leaves out what doubles, splits and insurance cost.
         if (change <= round.win) {
             return change - round.stake;
         }
+        if (spansOthers) {
+            return round.win - round.stake;
+        }
     } else if (change == round.win - round.stake) {
         return change;
-    } else if (type == "slot" && change == round.win && freeplaysLeft-- > 0) {
-        return change;  // a gifted spin is logged with the stake that it did not cost
+    } else if (type == "slot" && freeplaysLeft > 0 && holds(round.win)) {
+        // A spin takes a gifted play while there is one, and is logged with the stake that it did not cost.
+        --freeplaysLeft;
+        return round.win;
+    } else if (holds(round.win - round.stake)) {
+        return round.win - round.stake;
     }
     fail("a round that staked {} and won {} took the balance from {} to {}", round.stake, round.win, round.coinsStart,
          round.coinsEnd);
@@ -38,14 +47,15 @@ std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft)
 }  // namespace
 
 Ledger::Ledger(std::int64_t accountId, const server::AccountReport& account, int paidLevel)
-    : _accountId(accountId), _coins(account.coins), _rounds(account.rounds.size()), _freeplays(account.freeplays),
-      _paidLevel(paidLevel) {}
+    : _accountId(accountId), _coins(account.coins), _credits(account.credits), _rounds(account.rounds.size()),
+      _freeplays(account.freeplays), _freeplaysGiven(account.freeplaysGiven), _paidLevel(paidLevel) {}
 
-void Ledger::reconcile(const server::AccountReport& account, int paidLevel, std::int64_t otherCoins) const {
+void Ledger::reconcile(const server::AccountReport& account, int paidLevel, std::int64_t otherCoins,
+                       bool roundsSpanOthers) const {
     std::int64_t played = 0;
-    int freeplaysLeft = _freeplays;
+    int freeplaysLeft = _freeplays + account.freeplaysGiven - _freeplaysGiven;
     for (const server::LoggedRound& round : std::span(account.rounds).subspan(_rounds)) {
-        played += checkedChange(round, freeplaysLeft);
+        played += checkedChange(round, freeplaysLeft, roundsSpanOthers);
     }
 
     const std::int64_t rest = account.coins - _coins - played - otherCoins;

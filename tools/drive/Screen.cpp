@@ -150,4 +150,34 @@ std::string textOf(DisplayObject& object) {
     return text;
 }
 
+std::vector<DisplayObject*> liveButtons() {
+    std::vector<DisplayObject*> buttons = shownObjects();
+    std::erase_if(buttons, [](DisplayObject* object) { return !isButton(*object) || !isLive(*object); });
+    return buttons;
+}
+
+std::string describeButtons() {
+    std::string shown;
+    std::string live;
+    for (DisplayObject* object : shownObjects()) {
+        if (!object->name().empty() && isButton(*object)) {
+            (isLive(*object) ? live : shown) += ' ' + object->path();
+        }
+    }
+    return fmt::format("live:{}; shown:{}", live.empty() ? " none" : live, shown.empty() ? " none" : shown);
+}
+
+StuckWatch::StuckWatch() : _liveAt(Runtime::current().elapsed()) {}
+
+void StuckWatch::check(bool anyLive) {
+    const double now = Runtime::current().elapsed();
+    if (anyLive) {
+        _liveAt = now;
+        return;
+    }
+    if (now - _liveAt > PATIENCE) {
+        fail("no button has been live for {:.0f} s; {}", now - _liveAt, describeButtons());
+    }
+}
+
 }  // namespace pellamor::drive

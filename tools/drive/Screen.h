@@ -31,6 +31,25 @@ bool isButton(const DisplayObject& object);
 /// Reachable, and not a disabled button.
 bool isLive(DisplayObject& object);
 
+/// The buttons that a touch reaches, in drawing order.
+std::vector<DisplayObject*> liveButtons();
+
+/// The named buttons that are shown, live or not, for a failure's message.
+std::string describeButtons();
+
+/// Fails when no button has been live for too long: a spinner or a popup that strands the player.
+class StuckWatch {
+public:
+    /// Longer than any animation, bonus opening or retry that leaves the player without a button.
+    static constexpr double PATIENCE = 60;
+
+    StuckWatch();
+    void check(bool anyLive);
+
+private:
+    double _liveAt;
+};
+
 /// A field's text; of anything else, the texts shown inside it, one blank apart.
 std::string textOf(DisplayObject& object);
 

@@ -50,6 +50,7 @@ void Session::powerOn() {
         _runtime->setClock(std::make_unique<SteppedClock>(_nowMillis));
     } else {
         _nowMillis = wallClock().epochMillis();
+        _monkeyRandom = UniformRandom(~_settings.seed);
         _launcher.emplace(_settings.launch, serverOptions());
         if (server::GameServer* server = _launcher->localServer()) {
             _probe.emplace(*server);

@@ -3,6 +3,7 @@
 #include "app/Launcher.h"
 #include "drive/ErrorWatch.h"
 #include "drive/Ledger.h"
+#include "platform/Chance.h"
 #include "platform/Runtime.h"
 #include "server/testing/ServerProbe.h"
 #include "support/TempFolder.h"
@@ -64,6 +65,9 @@ public:
     /// Empty until an account has been prepared or audited.
     std::optional<Ledger>& ledger() { return _ledger; }
 
+    /// The draws of random play, from the run's seed and apart from the game's own.
+    RandomSource& monkeyRandom() { return _monkeyRandom; }
+
     ErrorWatch& errors() { return *_errors; }
     void print(const std::string& line);
 
@@ -82,6 +86,7 @@ private:
     std::vector<server::SeenRequest> _requests;
     std::optional<Ledger> _ledger;
     std::optional<Runtime> _runtime;
+    UniformRandom _monkeyRandom{0};
     int _runs = 0;
     bool _launched = false;
 };

@@ -4,7 +4,12 @@
 #include "server/store/Bonuses.h"
 #include "server/store/Sandbox.h"
 #include "server/testing/Wiretap.h"
+#include "server/utils/Fields.h"
 #include "server/utils/Secrets.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
 
 namespace pellamor::server {
 namespace {
@@ -83,6 +88,33 @@ std::vector<LoggedRound> roundsOf(Transaction& tx, Id account) {
     return rounds;
 }
 
+std::int64_t sum(Transaction& tx, Sql query, Id account) {
+    return tx.db.row(query, {account})->integer(0);
+}
+
+/// The coins and free plays that the server has paid in by itself.
+std::pair<std::int64_t, int> paidIn(Transaction& tx, const Account& account) {
+    std::int64_t coins =
+        sum(tx, "SELECT coalesce(sum(prize + level_prize), 0) FROM bonuses WHERE account = ? AND collected",
+            account.id) +
+        sum(tx, "SELECT coalesce(sum(coins), 0) FROM purchases WHERE account = ? AND redeemed", account.id);
+    int freeplays = 0;
+    if (account.isGuest()) {
+        return {coins, freeplays};
+    }
+    for (const Row& row :
+         tx.db.rows("SELECT kind, bonus FROM app_requests WHERE recipient = ? AND closed", {account.socialId})) {
+        if (row.text(0) == AppRequest::COIN) {
+            coins += tx.data.bonuses.giftCoins;
+        } else if (row.text(0) == AppRequest::SHARED_BONUS) {
+            coins += bonuses::find(tx, row.integer(1)).value().prize;
+        } else if (row.text(0) == AppRequest::FREEPLAY) {
+            freeplays += static_cast<int>(tx.data.bonuses.giftFreeplays);
+        }
+    }
+    return {coins, freeplays};
+}
+
 std::vector<std::string> actionsOf(Transaction& tx, Id account) {
     std::vector<std::string> actions;
     for (const Row& row :
@@ -94,8 +126,41 @@ std::vector<std::string> actionsOf(Transaction& tx, Id account) {
 
 }  // namespace
 
-ServerProbe::ServerProbe(GameServer& server) : _server(server), _wiretap(std::make_shared<Wiretap>()) {
+/// The coins that handled purchases of items took, by account. The items' owner is the one who logged in last.
+class ServerProbe::ItemSpending {
+public:
+    void note(std::int64_t account, std::int64_t coins) {
+        const std::scoped_lock lock(_mutex);
+        _coins[account] += coins;
+    }
+    std::int64_t of(std::int64_t account) const {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _coins.find(account);
+        return found == _coins.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::int64_t, std::int64_t> _coins;
+};
+
+ServerProbe::ServerProbe(GameServer& server)
+    : _server(server), _wiretap(std::make_shared<Wiretap>()), _itemSpending(std::make_shared<ItemSpending>()) {
     _server._components->intercept(std::bind_front(&Wiretap::pass, _wiretap));
+    _wiretap->onHandled([this](const Request& request, const Response& response) {
+        if (request.path != "item/buyItems" || response.status != Status::Ok) {
+            return;
+        }
+        std::int64_t coins = 0;
+        const Json fields = parseObject(request.body);
+        _server._components->store.transact([&](Transaction& tx) {
+            for (const Json& row : readList(fields, "items")) {
+                const auto item = std::ranges::find(tx.data.items, readInteger(row, "itemId"), &Item::id);
+                coins += item->price * readInteger(row, "quantity", 1);
+            }
+        });
+        _itemSpending->note(_wiretap->lastLogin(), coins);
+    });
 }
 
 ServerProbe::~ServerProbe() {
@@ -123,10 +188,13 @@ AccountReport ServerProbe::account(std::int64_t id) const {
     AccountReport report;
     _server._components->store.transact([&](Transaction& tx) {
         const Account account = accounts::load(tx, id);
+        const auto [coinsPaidIn, freeplaysPaidIn] = paidIn(tx, account);
         report = {.name = account.name,
                   .coins = account.coins,
                   .coinsCollected = account.coinsCollected,
                   .coinsBought = account.coinsBought,
+                  .credits = coinsPaidIn - _itemSpending->of(id),
+                  .freeplaysGiven = freeplaysPaidIn,
                   .level = static_cast<int>(account.level),
                   .xp = account.xp,
                   .watchedTutorial = static_cast<int>(account.watchedTutorial),
@@ -148,6 +216,10 @@ std::vector<SeenRequest> ServerProbe::takeRequests() {
 
 void ServerProbe::setFault(const std::string& prefix, Fault fault) {
     _wiretap->setFault(prefix, fault);
+}
+
+void ServerProbe::setChaos(double share, std::uint64_t seed) {
+    _wiretap->setChaos(share, seed);
 }
 
 }  // namespace pellamor::server

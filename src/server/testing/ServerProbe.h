@@ -57,6 +57,10 @@ struct AccountReport {
     std::int64_t coins = 0;
     std::int64_t coinsCollected = 0;
     std::int64_t coinsBought = 0;
+    /// What the server itself has paid in and taken out since the probe came: collected bonuses and gifts, redeemed
+    /// purchases, less the items bought. Gifts that were declined count as collected.
+    std::int64_t credits = 0;
+    int freeplaysGiven = 0;  ///< by collected gifts, in the same way
     int level = 0;
     std::int64_t xp = 0;
     int watchedTutorial = 0;
@@ -101,12 +105,17 @@ public:
     /// Applies to every path that starts with the prefix. The longest prefix wins; a leading slash is ignored.
     /// `Off` lifts the faults of that prefix and of all longer ones.
     void setFault(const std::string& prefix, Fault fault);
+    /// Fails that share of all other requests, each in one of the ways above, drawn from the seed. 0 ends it.
+    void setChaos(double share, std::uint64_t seed);
 
 private:
     class Wiretap;
 
+    class ItemSpending;
+
     GameServer& _server;
     std::shared_ptr<Wiretap> _wiretap;
+    std::shared_ptr<ItemSpending> _itemSpending;
 };
 
 }  // namespace pellamor::server

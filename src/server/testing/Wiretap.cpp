@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <ranges>
 #include <utility>
 
@@ -23,24 +24,35 @@ std::map<std::string, std::string> fieldsOf(const std::string& body) {
     return fields;
 }
 
-Response answerWith(Fault fault, const Request& request, const Handler& next) {
+constexpr std::array CHAOTIC_FAULTS = {Fault::Drop, Fault::Status500, Fault::Garbage, Fault::LoseAnswer};
+
+}  // namespace
+
+Response ServerProbe::Wiretap::answerWith(Fault fault, const Request& request, const Handler& next) {
+    const auto handle = [&] {
+        Response response = next(request);
+        std::unique_lock lock(_mutex);
+        if (const auto listener = _onHandled) {
+            lock.unlock();
+            listener(request, response);
+        }
+        return response;
+    };
     switch (fault) {
     case Fault::Off:
-        return next(request);
+        return handle();
     case Fault::Status500:
         return errorResponse(Status::InternalError, "An injected fault.");
     case Fault::Garbage:
         return {.body = "<html>garbage", .contentType = "text/html"};
     case Fault::LoseAnswer:
-        next(request);
+        handle();
         break;
     case Fault::Drop:
         break;
     }
     return {.status = Status::Unanswered};
 }
-
-}  // namespace
 
 Response ServerProbe::Wiretap::pass(const Request& request, const Handler& next) {
     Response response = answerWith(faultOf(request.path), request, next);
@@ -63,6 +75,17 @@ void ServerProbe::Wiretap::setFault(std::string_view prefix, Fault fault) {
     }
 }
 
+void ServerProbe::Wiretap::setChaos(double share, std::uint64_t seed) {
+    const std::scoped_lock lock(_mutex);
+    _chaosShare = share;
+    _chaos.seed(seed);
+}
+
+void ServerProbe::Wiretap::onHandled(std::function<void(const Request&, const Response&)> listener) {
+    const std::scoped_lock lock(_mutex);
+    _onHandled = std::move(listener);
+}
+
 std::vector<SeenRequest> ServerProbe::Wiretap::takeRequests() {
     const std::scoped_lock lock(_mutex);
     return std::exchange(_seen, {});
@@ -73,13 +96,16 @@ std::int64_t ServerProbe::Wiretap::lastLogin() const {
     return _lastLogin;
 }
 
-Fault ServerProbe::Wiretap::faultOf(const std::string& path) const {
+Fault ServerProbe::Wiretap::faultOf(const std::string& path) {
     const std::scoped_lock lock(_mutex);
     // Backwards, a longer prefix comes before the shorter ones that it starts with.
     for (const auto& [prefix, fault] : std::views::reverse(_faults)) {
         if (path.starts_with(prefix)) {
             return fault;
         }
+    }
+    if (_chaosShare > 0 && std::uniform_real_distribution<double>()(_chaos) < _chaosShare) {
+        return CHAOTIC_FAULTS[std::uniform_int_distribution<std::size_t>(0, CHAOTIC_FAULTS.size() - 1)(_chaos)];
     }
     return Fault::Off;
 }

@@ -4,6 +4,7 @@
 #include "server/testing/ServerProbe.h"
 
 #include <mutex>
+#include <random>
 
 namespace pellamor::server {
 
@@ -13,14 +14,22 @@ public:
     Response pass(const Request& request, const Handler& next);
 
     void setFault(std::string_view prefix, Fault fault);
+    /// Fails that share of the requests that no prefix covers, each in a way drawn from the seed.
+    void setChaos(double share, std::uint64_t seed);
+    /// Called with every request that reached the handlers and the handlers' answer, lost or not.
+    void onHandled(std::function<void(const Request&, const Response&)> listener);
     std::vector<SeenRequest> takeRequests();
     std::int64_t lastLogin() const;
 
 private:
-    Fault faultOf(const std::string& path) const;
+    Fault faultOf(const std::string& path);
+    Response answerWith(Fault fault, const Request& request, const Handler& next);
 
     mutable std::mutex _mutex;
     std::map<std::string, Fault> _faults;
+    double _chaosShare = 0;
+    std::mt19937_64 _chaos;
+    std::function<void(const Request&, const Response&)> _onHandled;
     std::vector<SeenRequest> _seen;
     std::int64_t _lastLogin = 0;
 };

@@ -11,11 +11,6 @@ constexpr float SWIPE_DISTANCE = 240;
 constexpr double MONKEY_BUTTON_SHARE = 0.7;
 constexpr double MONKEY_LONGEST_PAUSE = 0.4;
 
-/// The monkey's own draws, which leave the game's alone.
-struct MonkeyRandom {
-    UniformRandom draws{static_cast<std::uint64_t>(wallClock().epochMillis())};
-};
-
 void swipe(Session& session, const Arguments& arguments) {
     const auto direction =
         choose<Point>(arguments[1], {{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}});
@@ -36,9 +31,7 @@ void pressKey(Session& session, const Arguments& arguments) {
     session.step();
 }
 
-Point monkeyTarget(RandomSource& random) {
-    std::vector<DisplayObject*> buttons = shownObjects();
-    std::erase_if(buttons, [](DisplayObject* object) { return !isButton(*object) || !isLive(*object); });
+Point monkeyTarget(RandomSource& random, const std::vector<DisplayObject*>& buttons) {
     if (!buttons.empty() && random.next() < MONKEY_BUTTON_SHARE) {
         return aimAt(*buttons[random.index(buttons.size())]);
     }
@@ -47,9 +40,12 @@ Point monkeyTarget(RandomSource& random) {
 }
 
 void monkey(Session& session, const Arguments& arguments) {
-    RandomSource& random = service<MonkeyRandom>().draws;
+    RandomSource& random = session.monkeyRandom();
+    StuckWatch stuck;
     for (const double end = Runtime::current().elapsed() + arguments.number(0); Runtime::current().elapsed() < end;) {
-        tapAt(session, monkeyTarget(random));
+        const std::vector<DisplayObject*> buttons = liveButtons();
+        stuck.check(!buttons.empty());
+        tapAt(session, monkeyTarget(random, buttons));
         session.wait(random.between(0, MONKEY_LONGEST_PAUSE));
     }
 }

@@ -16,6 +16,13 @@ namespace {
 constexpr double PAGE_SECONDS = 0.7;
 /// Longer than the save and the round log wait before they leave.
 constexpr double FLUSH_SECONDS = 2.5;
+/// How long the way back to the lobby may take, a bonus game played out on the way included.
+constexpr double HOME_PATIENCE = 300;
+/// How often the way back taps a way out, rather than whatever else is live: a round may need playing out first.
+constexpr double WAY_OUT_SHARE = 0.7;
+constexpr double HOME_PAUSE = 0.3;
+constexpr std::string_view WAY_OUT = "lobby-button|lobby_button|close_button|close-button|exit-help-button|ok_button|"
+                                     "collect_button|later_button|cancel_autoplay_button|cancel-button|menu-button";
 
 GameLoader& root() {
     auto* scene = dynamic_cast<GameLoader*>(&stage().childAt(0));
@@ -56,6 +63,32 @@ void openGame(Session& session, const Arguments& arguments) {
     session.settle();
 }
 
+bool isInLobby() {
+    return !root().games()->currentGameInfo() && findLive("leftarrow-button|rightarrow-button");
+}
+
+/// Taps ways out, and now and then anything live, until the lobby is reached: a screen that offers no way back fails.
+void goHome(Session& session, const Arguments& arguments) {
+    const double patience = arguments.size() > 0 ? arguments.number(0) : HOME_PATIENCE;
+    RandomSource& random = session.monkeyRandom();
+    StuckWatch stuck;
+    for (const double end = Runtime::current().elapsed() + patience; !isInLobby();) {
+        if (Runtime::current().elapsed() > end) {
+            fail("the lobby was not reached in {} s; {}", patience, describeButtons());
+        }
+        const std::vector<DisplayObject*> buttons = liveButtons();
+        stuck.check(!buttons.empty());
+        DisplayObject* target = random.next() < WAY_OUT_SHARE ? findLive(WAY_OUT) : nullptr;
+        if (!target && !buttons.empty()) {
+            target = buttons[random.index(buttons.size())];
+        }
+        if (target) {
+            tapAt(session, aimAt(*target));
+        }
+        session.wait(HOME_PAUSE);
+    }
+}
+
 /// What differs between the header, the record and the server; empty when they agree.
 std::string disagreement(GameLoader& scene, const server::AccountReport& account) {
     const User& user = scene.user();
@@ -93,12 +126,13 @@ void audit(Session& session, const Arguments& arguments) {
     const ProgressionData& progression = *scene.user().progression();
     const int paidLevel = progression.level->id - static_cast<int>(progression.newLevels.size());
     std::optional<Ledger>& ledger = session.ledger();
-    const bool isAny = arguments.size() > 0 && arguments[0] == "any";
-    if (!isAny) {
+    const std::string mode = arguments.size() > 0 ? arguments[0] : "0";
+    if (mode != "any") {
         if (!ledger || ledger->accountId() != id) {
             fail("this account's earlier balance is not known: begin with 'account' or 'audit any'");
         }
-        ledger->reconcile(account, paidLevel, arguments.size() > 0 ? signedCoins(arguments[0]) : 0);
+        const bool isCredits = mode == "credits";
+        ledger->reconcile(account, paidLevel, isCredits ? ledger->creditsSince(account) : signedCoins(mode), isCredits);
     }
     ledger.emplace(id, account, paidLevel);
 }
@@ -135,7 +169,8 @@ void openPopup(Session& session, const Arguments& arguments) {
 
 void addLobbyCommands(Commands& commands) {
     commands.add("open GAME", openGame);
-    commands.add("audit [OTHER_COINS|any]", audit);
+    commands.add("home [SECONDS]", goHome);
+    commands.add("audit [OTHER_COINS|credits|any]", audit);
     commands.add("popup NAME", openPopup);
 }
 

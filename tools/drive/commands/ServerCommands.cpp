@@ -112,6 +112,12 @@ void addServerCommands(Commands& commands) {
     commands.add("expect-request PATH", expectRequest);
     commands.add("expect-no-request PATH", expectNoRequest);
     commands.add("fail PREFIX drop|500|garbage|lose|off", setFault);
+    commands.add("chaos PERCENT", [](Session& session, const Arguments& arguments) {
+        constexpr double PERCENT = 100;
+        session.probe().setChaos(arguments.number(0) / PERCENT, session.monkeyRandom().next() * 0x1p53);
+        // A library that does not come is an error of the loader's, which the player sees and may try again.
+        session.errors().allow("ZKBLibraryLoader", false);
+    });
 }
 
 }  // namespace pellamor::drive
