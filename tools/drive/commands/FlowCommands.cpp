@@ -3,6 +3,9 @@
 #include "drive/Screen.h"
 #include "drive/Session.h"
 
+#include <cmath>
+#include <string>
+
 namespace pellamor::drive {
 namespace {
 
@@ -38,6 +41,9 @@ void playUntil(Session& session, const Arguments& arguments) {
 void addFlowCommands(Commands& commands) {
     commands.add("wait SECONDS",
                  [](Session& session, const Arguments& arguments) { session.wait(arguments.number(0)); });
+    commands.add("clock", [](Session& session, const Arguments&) {
+        session.print(std::to_string(std::lround(Runtime::current().elapsed())));
+    });
     commands.add("skip SECONDS",
                  [](Session& session, const Arguments& arguments) { session.skip(arguments.number(0)); });
 
