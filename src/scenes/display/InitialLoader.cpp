@@ -25,6 +25,9 @@ InitialLoader::InitialLoader(BulkLibraryLoader& bulkLoader, BulkLibraryLoader::C
       _progressText(&_scene->child<TextField>("progression_text")), _finishCallback(std::move(finishCallback)) {
     setName("loading_screen");
     _scene->child("download_mobile").setVisible(false);
+    // Empty until the first bytes arrive, to agree with the "0%" beside it; a mask narrower than its height would
+    // still show a round cap.
+    _bar->setVisible(false);
     _scene->setScale(Stage::instance().stageSize().width / _scene->width());
     align();
     Stage::instance().on(Event::RESIZE, this, &InitialLoader::align);
@@ -51,6 +54,7 @@ void InitialLoader::align() {
 void InitialLoader::onProgress(const BulkProgress& progress) {
     const double fraction = loadedFraction(progress.bytesLoaded, progress.bytesTotal);
     _bar->mask()->setWidth(static_cast<float>(_bar->width() * fraction));
+    _bar->setVisible(fraction > 0);
     _progressText->setText(percentText(progress.bytesLoaded, progress.bytesTotal));
 }
 
