@@ -90,7 +90,8 @@ local chipX(index) = 270 + 84 * index;
 
 room.screen('blackjack', 'mainscreen', '#0f8a4b', [
   s.image(null, 110, 130, d.stack(300, 110, [ui.title('Blackjack', 62, outline='#06341f') + d.rotate(-7)])),
-  s.image(null, MIDDLE, 50, rack),
+  // The rack's wood runs under the header; its chips stay in sight.
+  s.image(null, MIDDLE, 60, rack),
   rules,
   [spot(number) for number in std.objectFields(SPOTS)],
   inShoe(null, shoeBase, -16, -19),

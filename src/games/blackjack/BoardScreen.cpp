@@ -8,8 +8,6 @@ namespace pellamor::blackjack {
 namespace {
 
 constexpr float HEADER_TOP = 55;
-/// The free height at which the board has its own size. With more it is smaller.
-constexpr float BOARD_REFERENCE_HEIGHT = 350;
 
 void stretchTo(Sprite& strip, float width) {
     strip.setScale(width / strip.localBounds().width);
@@ -39,12 +37,11 @@ void BoardScreen::setScreenDimensions(const ScreenRoom& room) {
     _mobileHeader->setPosition({0, HEADER_TOP * room.gameScale});
     _mobileButtonBar->setPosition({0, room.stage.height - barHeight});
 
-    // In a very wide window the usual scale would run the board under the bar.
+    // The board fills the room between header and bar, as wide as the window allows. A scale taken from the free
+    // height alone shrank it in tall windows, where it has the most room.
     const float top = _mobileHeader->y() + headerHeight;
-    float scale = std::min((_mobileButtonBar->y() - top) / BOARD_SIZE.height, room.stage.width / BOARD_SIZE.width);
-    if (const float between = room.freeHeight.value_or(0) - barHeight - headerHeight; between > 0) {
-        scale = std::min(scale, BOARD_REFERENCE_HEIGHT / between);
-    }
+    const float scale =
+        std::min((_mobileButtonBar->y() - top) / BOARD_SIZE.height, room.stage.width / BOARD_SIZE.width);
     _mainElement->setScale(scale);
     _mainElement->setPosition({(room.stage.width - BOARD_SIZE.width * scale) / 2, top});
 }
