@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pellamor {
 namespace {
@@ -26,6 +27,11 @@ constexpr double HEADER_STRETCH_SECONDS = 0.5;
 constexpr float LOGO_MARGIN = 5;
 constexpr float GAME_Y = 77;
 constexpr float GAME_BACKDROP_BOTTOM = 774;
+/// A slot's title stands this far above the game's top.
+constexpr float GAME_TOP_OVERHANG = 30;
+/// The widest controls of a game at its own size: a slot's bar.
+constexpr float GAME_CONTROLS_WIDTH = 1460;
+constexpr float MIN_GAME_SCALE = 0.5F;
 constexpr LanguageFlags::Style FLAGS_STYLE{.currentSuffix = "0", .firstChoice = 0, .dropDelaySeconds = 0};
 
 }  // namespace
@@ -62,6 +68,7 @@ void WebLobby::realign(bool smooth) {
     setX((stage.viewport().width / stage.contentScale() - _background->width()) / 2);
     setY(std::max(0.0F, stage.stageSize().height - _background->height()));
     fitLogo();
+    showBody(!isInGame());
 
     if (isInGame()) {
         moveHeader(-y() - 1, -(_headerPos.x + STRETCHED_HEADER_OVERHANG), STRETCHED_HEADER_WIDTH,
@@ -179,10 +186,38 @@ void WebLobby::moveHeader(float y, float backgroundX, float backgroundWidth, dou
 }
 
 void WebLobby::placeGame() {
-    // A game's backdrop is as wide as ours, so lining up their left edges centres it.
-    _game->setPosition({std::abs(_game->localBounds().x), GAME_Y});
+    // A game's backdrop is as wide as ours, and its place ends GAME_BACKDROP_BOTTOM below the game's top. The game
+    // grows with the room under the header as far as its controls fit across the window, and stands at the bottom of
+    // the window, centred on us. At its own size it was small in a large window.
+    const float room = globalToLocal({0, Stage::instance().stageSize().height}).y - GAME_Y;
+    const float width = Stage::instance().stageSize().width;
+    const float scale = std::min(room / (GAME_BACKDROP_BOTTOM + GAME_TOP_OVERHANG), width / GAME_CONTROLS_WIDTH);
+    const Rect bounds = _game->localBounds();
+    const float middle = _background->width() / 2;
+    _game->setScale(std::max(scale, MIN_GAME_SCALE));
+    _game->setPosition({middle - (bounds.x + middle) * _game->scaleX(), GAME_Y + GAME_TOP_OVERHANG * _game->scaleY()});
     const float gap = Stage::instance().stageSize().height - _game->localToGlobal({0, GAME_BACKDROP_BOTTOM}).y;
-    _game->setY(GAME_Y + std::max(gap, 0.0F));
+    _game->setY(_game->y() + std::max(gap, 0.0F));
+}
+
+void WebLobby::showBody(bool shown) {
+    // A game in a window taller than its backdrop leaves some of us in sight above it: the background alone.
+    if (shown) {
+        for (DisplayObject* part : std::exchange(_bodyHiddenForGame, {})) {
+            part->setVisible(true);
+        }
+        return;
+    }
+    if (!_bodyHiddenForGame.empty()) {
+        return;
+    }
+    for (int index = 0; index < numChildren(); ++index) {
+        DisplayObject& part = childAt(index);
+        if (&part != _background && &part != _header && &part != _game.get() && part.visible()) {
+            part.setVisible(false);
+            _bodyHiddenForGame.push_back(&part);
+        }
+    }
 }
 
 }  // namespace pellamor

@@ -28,6 +28,7 @@ private:
     void fitLogo();
     void moveHeader(float y, float backgroundX, float backgroundWidth, double seconds);
     void placeGame();
+    void showBody(bool shown);
 
     DisplayObject* _background = nullptr;
     DisplayObject* _headerBg = nullptr;
@@ -40,6 +41,7 @@ private:
     TamselButton* _fullscreenUpButton = nullptr;
     TamselButton* _fullscreenDownButton = nullptr;
     Point _headerPos;
+    std::vector<DisplayObject*> _bodyHiddenForGame;
     bool _wasFullscreen = false;
 };
 
