@@ -6,11 +6,15 @@
 #include "platform/shell/Window.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace pellamor {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Blocks from here up are mapped on their own and go back to the system when freed.
+constexpr int MAPPED_BLOCK_BYTES = 128 * 1024;
 
 /// Changes whenever a library is rebuilt, added or removed.
 std::uint32_t contentStamp(const std::vector<fs::path>& folders) {
@@ -38,6 +42,10 @@ Launcher::Launcher(LaunchOptions options, server::ServerOptions serverOptions)
     : _options(std::move(options)),
       _folders(_options.dataFolder.empty() ? Folders::standard() : Folders::under(fs::absolute(_options.dataFolder))),
       _contentFolders(serverOptions.contentFolders) {
+    // A game's pictures and sounds are decoded into large blocks that all go when the game closes. Left to itself the
+    // allocator raises this limit after the first such block is freed, and then keeps the next games' blocks in its
+    // arenas, one to each loading thread: after a few games the app held twice the memory that it used.
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK_BYTES);
     if (_options.serverUrl.empty()) {
         serverOptions.dataFolder = _folders.storage / "server";
         _options.serverUrl = _server.emplace(std::move(serverOptions)).url();
