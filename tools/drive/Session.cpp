@@ -98,7 +98,11 @@ void Session::step() {
         fail("the app is not running");
     }
     awaitAnswers();
-    _runtime->step();
+    if (_wrapFrames) {
+        _wrapFrames([this] { _runtime->step(); });
+    } else {
+        _runtime->step();
+    }
     _errors->check();
 }
 

@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 
 #include <atomic>
+#include <functional>
 #include <iosfwd>
 #include <set>
 
@@ -47,6 +48,9 @@ public:
 
     /// One frame, once the requests under way have been answered. Fails at an error in the log.
     void step();
+    /// From now on every frame's step goes through the wrapper, which may draw it and time it. Empty to stop.
+    using FrameWrapper = std::function<void(const std::function<void()>& step)>;
+    void wrapFrames(FrameWrapper wrapper) { _wrapFrames = std::move(wrapper); }
     void wait(double seconds);
     /// Steps until the condition holds; false when it has not within that time.
     bool waitUntil(const std::function<bool()>& condition, double seconds = PATIENCE);
@@ -87,6 +91,7 @@ private:
     std::optional<Ledger> _ledger;
     std::optional<Runtime> _runtime;
     UniformRandom _monkeyRandom{0};
+    FrameWrapper _wrapFrames;
     int _runs = 0;
     bool _launched = false;
 };

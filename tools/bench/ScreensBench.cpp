@@ -1,0 +1,232 @@
+#include "bench/Screen.h"
+#include "bench/Timing.h"
+#include "drive/Script.h"
+#include "drive/Session.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace pellamor {
+namespace {
+
+drive::Settings atBenchSize() {
+    drive::Settings settings;
+    settings.launch.size = {Screen::WIDTH, Screen::HEIGHT};
+    return settings;
+}
+
+/// The whole app, played by scripts, with every frame drawn as a window would draw it and timed from its step to the
+/// finished picture.
+class DrawnApp {
+public:
+    DrawnApp() {
+        setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
+        _session.wrapFrames([this](const std::function<void()>& step) { drawn(step); });
+    }
+    ~DrawnApp() {
+        _session.wrapFrames({});
+        _session.quit();
+    }
+
+    void play(const std::string& script) {
+        std::istringstream lines(script);
+        drive::runLines(lines, _session);
+    }
+    /// Forgets the frames so far.
+    void restartTiming() {
+        _frames.clear();
+        _steps.clear();
+        _mostDrawCalls = 0;
+    }
+
+    void report(benchmark::State& state) {
+        std::ranges::sort(_frames);
+        const auto share = [&](double fraction) {
+            return _frames[static_cast<std::size_t>(fraction * static_cast<double>(_frames.size() - 1))];
+        };
+        state.counters["frames"] = static_cast<double>(_frames.size());
+        state.counters["median_ms"] = share(0.5);
+        state.counters["p95_ms"] = share(0.95);
+        state.counters["p99_ms"] = share(0.99);
+        state.counters["worst_ms"] = _frames.back();
+        state.counters["step_median_ms"] = median(_steps);
+        state.counters["draw_calls"] = _mostDrawCalls;
+    }
+
+private:
+    void drawn(const std::function<void()>& step) {
+        gl::Renderer& renderer = Window::instance().surface().renderer();
+        _steps.push_back(millisecondsOf(step));
+        _frames.push_back(_steps.back() + millisecondsOf([&] {
+                              renderer.drawToWindow(Stage::instance(), Screen::WIDTH, Screen::HEIGHT);
+                              glFinish();
+                          }));
+        _mostDrawCalls = std::max(_mostDrawCalls, renderer.drawCalls());
+    }
+
+    std::ostringstream _output;
+    drive::Session _session{atBenchSize(), _output};
+    std::vector<double> _frames;
+    std::vector<double> _steps;
+    int _mostDrawCalls = 0;
+};
+
+/// The set-up reaches the screen; only the frames of the play are counted.
+void playScreen(benchmark::State& state, const std::string& setUp, const std::string& play) {
+    try {
+        DrawnApp app;
+        app.play(setUp);
+        app.restartTiming();
+        for ([[maybe_unused]] auto iteration : state) {
+            app.play(play);
+        }
+        app.report(state);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+const std::string PLAYER = "account coins=100000 level=20 percent=66 tutorial=done daily=none hourly-step=3\n";
+
+/// Paging through the games and back, twice.
+void lobbyPaging(benchmark::State& state) {
+    playScreen(state, PLAYER + "start\nwait 3\n", R"(
+repeat 2
+  swipe games_area left
+  wait 1
+  swipe games_area left
+  wait 1
+  swipe games_area right
+  wait 1
+  swipe games_area right
+  wait 1
+end
+)");
+}
+
+/// Spins with their wins, until the sand bonus, which is played to its end.
+void slotSpinToBonus(benchmark::State& state) {
+    playScreen(state, "game \"Isle Features\" slot\n" + PLAYER + "start\nopen isle_features\n", R"(
+let controls close_button|later_button|collect_button|fs_skip_button|fs-spin-button|popup_fs_win.button|sand_bonus_end.button|chest_bonus_end.button|chest_bonus_intro.button|popup_fs.button|mound|chest
+play-until sand_bonus_intro.button play_button|$controls 900
+wait 1.5
+tap sand_bonus_intro.button
+until-enabled mound
+wait 1.5
+repeat 3
+  tap-if mound
+  wait 0.6
+end
+play-until sand_bonus_end.button $controls
+wait 1.5
+play-until max_bet_button $controls
+)");
+}
+
+/// Four rounds on four cards at the highest bet, with the extra balls' offers declined.
+void bingoFourCards(benchmark::State& state) {
+    playScreen(state, PLAYER + "start\nopen rivizud_bingo\nuntil-enabled max_bet_button\ntap max_bet_button\n", R"(
+let popups close_button|button|later_button|collect_button|close-button|target_0|target_1|target_2|target_3|target_4|target_5|target_6|target_7|target_8|target_9|target_10|target_11|target_12|target_13|target_14
+expect cards_button 4
+repeat 4
+  tap play_button
+  wait 1.2
+  play-until max_bet_button|cancel-button $popups
+  play-until max_bet_button cancel-button|$popups
+end
+)");
+}
+
+/// Bets on three spots, the deal, and two more rounds on the same bets.
+void blackjackDeal(benchmark::State& state) {
+    playScreen(state, "seed 103966\n" + PLAYER + "start\nopen blackjack\nuntil-enabled button-chip-red\n", R"(
+tap button-chip-red
+tap button-bet-hand-3
+tap button-chip-orange
+tap button-bet-hand-2
+tap button-chip-blue
+tap button-bet-hand-1
+until-enabled button-bet
+tap button-bet
+play-until button-repeat-bet button-stand
+repeat 2
+  tap button-repeat-bet
+  play-until button-stand button-bet
+  play-until button-repeat-bet button-stand
+end
+)");
+}
+
+/// The island map, dragged about and zoomed all the way in and out.
+void islandMap(benchmark::State& state) {
+    playScreen(state, PLAYER + "start\ntap menu-button\nwait 0.6\ntap map_button\nsettle\n", R"(
+swipe map_background down
+wait 1
+swipe map_background right
+wait 1
+repeat 4
+  tap plus_magnify
+  wait 0.6
+end
+swipe map_background up
+wait 1
+repeat 4
+  tap minus_magnify
+  wait 0.6
+end
+)");
+}
+
+/// In MB, from the kernel's account of this process: "VmRSS" for now, "VmHWM" for the most so far.
+double residentMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) {
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// Every game in the catalogue opened, looked at and closed, five rounds over. Memory, not time: the resident set
+/// after the first round and after the fifth, which should be alike, and the peak.
+void gamesOpenedFiveTimes(benchmark::State& state) {
+    constexpr int ROUNDS = 5;
+    std::string round;
+    for (const std::string game :
+         {"treasure_isle", "rivizud_bingo", "blackjack", "polar_spins", "dorvel_bingo", "derby_day", "tavorin_lagoon",
+          "golden_goal", "lucky_clover", "tavorin_surf", "haunted_crypt"}) {
+        round += fmt::format("open {}\nwait 2\ntap lobby-button|button-main-menu\nsettle\n", game);
+    }
+    try {
+        DrawnApp app;
+        app.play(PLAYER + "start\nwait 2\n");
+        state.counters["lobby_mb"] = residentMegabytes("VmRSS");
+        for ([[maybe_unused]] auto iteration : state) {
+            for (int index = 1; index <= ROUNDS; ++index) {
+                app.play(round);
+                if (index == 1 || index == ROUNDS) {
+                    state.counters[fmt::format("after_round_{}_mb", index)] = residentMegabytes("VmRSS");
+                }
+            }
+        }
+        state.counters["growth_percent"] =
+            100 * (state.counters["after_round_5_mb"] / state.counters["after_round_1_mb"] - 1);
+        state.counters["peak_mb"] = residentMegabytes("VmHWM");
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+BENCHMARK(lobbyPaging)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(slotSpinToBonus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(bingoFourCards)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(blackjackDeal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(islandMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(gamesOpenedFiveTimes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace pellamor
