@@ -13,7 +13,9 @@ set(PELLAMOR_SCREENS_DIR ${PROJECT_SOURCE_DIR}/build/screens)
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Woverloaded-virtual -Wsuggest-override -Wno-missing-field-initializers)
 # g++ 12 raises these inside the standard library's own strings and optionals once they are inlined.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 # Some libraries ask for these, and the precompiled header only serves sources that agree with it on them.
 add_compile_options(-pthread)
@@ -24,6 +26,13 @@ add_library(pellamor_options INTERFACE)
 if(PELLAMOR_CHECKED)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(pellamor_options INTERFACE -Og -g1 -fno-omit-frame-pointer -Werror ${sanitizers})
+    target_compile_definitions(pellamor_options INTERFACE _GLIBCXX_ASSERTIONS)
+    target_link_options(pellamor_options INTERFACE ${sanitizers})
+elseif(PELLAMOR_FUZZ)
+    # Every layer is instrumented, so the fuzzers steer by coverage of our code as well as catching its faults.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    target_compile_options(pellamor_options INTERFACE -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link
+        ${sanitizers})
     target_compile_definitions(pellamor_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(pellamor_options INTERFACE ${sanitizers})
 else()

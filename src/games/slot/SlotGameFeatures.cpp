@@ -22,8 +22,8 @@ constexpr const char* BONUS_PHRASE = "${slot_bonus_phrase_before}";
 /// The last entry that has this kind of feature; the ticket must hold one.
 template <class Feature>
 const PrizeEntry& lastEntryWith(const SlotTicket& ticket, std::optional<Feature> PrizeEntry::*feature) {
-    return *std::ranges::find_if(ticket.prizeList | std::views::reverse,
-                                 [&](const PrizeEntry& entry) { return (entry.*feature).has_value(); });
+    return *std::find_if(ticket.prizeList.rbegin(), ticket.prizeList.rend(),
+                         [&](const PrizeEntry& entry) { return (entry.*feature).has_value(); });
 }
 
 }  // namespace

@@ -23,14 +23,16 @@ const DisplayObject* resolve(std::string_view address) {
     const Stage& stage = Stage::instance();
     const DisplayObject* found = stage.numChildren() > 0 ? &stage.childAt(0) : nullptr;
     const Sprite* container = nullptr;
-    for (const auto name : std::views::split(address, '.')) {
+    for (std::size_t start = 0; !address.empty() && start <= address.size();) {
+        const std::size_t end = std::min(address.find('.', start), address.size());
         if (found) {
             container = dynamic_cast<const Sprite*>(found);
         }
         if (!container) {
             return nullptr;
         }
-        found = childNamed(*container, {name.begin(), name.end()});
+        found = childNamed(*container, address.substr(start, end - start));
+        start = end + 1;
     }
     return container ? found : nullptr;
 }

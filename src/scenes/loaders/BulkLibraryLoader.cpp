@@ -18,7 +18,7 @@ void BulkLibraryLoader::add(const std::string& fileName) {
 }
 
 void BulkLibraryLoader::load() {
-    for (File& file : _files | std::views::values) {
+    for (auto& [name, file] : _files) {
         if (file.state != State::Complete) {
             file.state = State::Pending;
             file.library->load();
@@ -47,7 +47,7 @@ void BulkLibraryLoader::onProgress(const LibraryProgress& progress) {
     found->second.loaded = progress.bytesLoaded;
 
     BulkProgress sum;
-    for (const File& file : _files | std::views::values) {
+    for (const auto& [name, file] : _files) {
         sum.bytesLoaded += file.loaded;
         sum.bytesTotal += file.total;
     }

@@ -234,8 +234,8 @@ void LibraryLoader::onDispose() {
 void LibraryLoader::release() {
     // A screen is finished after its parts, so going backwards lets it clean up while they are still there.
     const auto built = std::exchange(_built, {});
-    for (const auto& entry : built | std::views::reverse) {
-        if (const Ref<DisplayObject> object = entry.lock()) {
+    for (auto entry = built.rbegin(); entry != built.rend(); ++entry) {
+        if (const Ref<DisplayObject> object = entry->lock()) {
             runLogged("a disposal", [&] { object->dispose(); });
         }
     }

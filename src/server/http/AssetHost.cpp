@@ -64,10 +64,10 @@ bool AssetHost::hasLibrary(const std::string& name) const {
 }
 
 std::optional<std::filesystem::path> AssetHost::find(const Places& subfolders, std::string_view file) const {
-    for (const auto& folder : std::views::reverse(_folders)) {
+    for (auto folder = _folders.rbegin(); folder != _folders.rend(); ++folder) {
         for (const std::string_view subfolder : subfolders) {
             std::error_code ignored;
-            if (auto path = folder / subfolder / file; std::filesystem::is_regular_file(path, ignored)) {
+            if (auto path = *folder / subfolder / file; std::filesystem::is_regular_file(path, ignored)) {
                 return path;
             }
         }

@@ -99,9 +99,9 @@ std::int64_t ServerProbe::Wiretap::lastLogin() const {
 Fault ServerProbe::Wiretap::faultOf(const std::string& path) {
     const std::scoped_lock lock(_mutex);
     // Backwards, a longer prefix comes before the shorter ones that it starts with.
-    for (const auto& [prefix, fault] : std::views::reverse(_faults)) {
-        if (path.starts_with(prefix)) {
-            return fault;
+    for (auto entry = _faults.rbegin(); entry != _faults.rend(); ++entry) {
+        if (path.starts_with(entry->first)) {
+            return entry->second;
         }
     }
     if (_chaosShare > 0 && std::uniform_real_distribution<double>()(_chaos) < _chaosShare) {

@@ -79,7 +79,8 @@ Bitmap Assembler::preview(const std::string& name) const {
     std::vector<Bitmap> frames;
     for (const auto& [key, picture] : _recipes.pictures()) {
         if (_recipes.pictures().contains(name) ? key == name : key.starts_with(name)) {
-            frames.push_back(within(picture.place, [&] { return decodePng(paintPng(picture.body, _density)); }));
+            frames.push_back(
+                within(picture.place, [&, &picture = picture] { return decodePng(paintPng(picture.body, _density)); }));
         }
     }
     if (frames.empty()) {
@@ -140,7 +141,9 @@ void Assembler::addEmitters() {
 void Assembler::addFonts() {
     for (const auto& [name, recipe] : optional(_library, "fonts").items()) {
         _descriptor["fonts"].push_back({{"name", name}});
-        BitmapFont font = within("fonts." + name, [&] { return paintFont(name, recipe, _painter, _density); });
+        BitmapFont font = within("fonts." + name, [&, &name = name, &recipe = recipe] {
+            return paintFont(name, recipe, _painter, _density);
+        });
         newAsset(name + "_XML") = font.description;
         if (recipe.value("inAtlas", false)) {
             // The description counts in pixels, so they must be the page's units.

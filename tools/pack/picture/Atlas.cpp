@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -120,7 +121,7 @@ std::vector<AtlasPage> packAtlas(const std::map<std::string, const Sprite*>& spr
     std::vector<AtlasPage> pages;
     while (!waiting.empty()) {
         arrange(waiting);
-        const auto rest = std::ranges::stable_partition(waiting, &stbrp_rect::was_packed).begin();
+        const auto rest = std::stable_partition(waiting.begin(), waiting.end(), std::mem_fn(&stbrp_rect::was_packed));
         pages.push_back(compose({waiting.begin(), rest}, groups));
         waiting.erase(waiting.begin(), rest);
     }

@@ -6,7 +6,8 @@ namespace pellamor::blackjack {
 
 std::vector<Denomination> chipsFor(double amount) {
     std::vector<Denomination> chips;
-    for (const Denomination& chip : DENOMINATIONS | std::views::reverse) {
+    for (auto denomination = std::rbegin(DENOMINATIONS); denomination != std::rend(DENOMINATIONS); ++denomination) {
+        const Denomination& chip = *denomination;
         while (amount >= chip.value) {
             chips.push_back(chip);
             amount -= chip.value;
