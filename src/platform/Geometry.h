@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 
@@ -16,6 +17,11 @@ constexpr float radians(float degrees) {
 using Color = std::uint32_t;
 inline constexpr Color WHITE = 0xffffff;
 inline constexpr Color BLACK = 0x000000;
+
+/// A share from 0 to 1 as a colour channel from 0 to 255, rounded. Outside shares, and NaN, are held to the range.
+inline std::uint8_t toChannel(float share) {
+    return static_cast<std::uint8_t>(std::lround((share > 0 ? (share < 1 ? share : 1.0F) : 0.0F) * 255));
+}
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };

@@ -22,11 +22,6 @@ constexpr int CLICK_PRIORITY = 1;
 /// Ahead of the web lobby, which keeps the event from later listeners.
 constexpr int RESIZE_PRIORITY = 1;
 
-Point stageCentre() {
-    const Size stage = Stage::instance().stageSize();
-    return {stage.width / 2, stage.height / 2};
-}
-
 float fitScale(const Sprite& popup) {
     const Size stage = Stage::instance().stageSize();
     const Rect size = popup.localBounds();
@@ -78,7 +73,7 @@ void PopupHost::addPopup(Sprite& popup) {
     _shown.push_back(refTo(popup));
 
     cancelTweens(popup);
-    popup.setPosition(stageCentre());
+    popup.setPosition(Stage::instance().stageCentre());
     popup.setScale(0);
     tween(popup, SHOW_SECONDS).scale(fitScale(popup)).ease(Ease::OutBack);
     playEffect("popup_standard_snd");
@@ -136,7 +131,7 @@ void PopupHost::onStageResize() {
     _mask->setSize(Stage::instance().stageSize());
     for (const auto& popup : _shown) {
         cancelTweens(*popup);
-        popup->setPosition(stageCentre());
+        popup->setPosition(Stage::instance().stageCentre());
         popup->setScale(fitScale(*popup));
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/display/Particle.h"
 
 #include "platform/Chance.h"
+#include "platform/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,9 +73,7 @@ void Particle::orbit() {
 }
 
 Color Particle::color() const {
-    const auto byte = [this](Course part) {
-        return static_cast<Color>(std::clamp(now(part), 0.0f, 1.0f) * 255 + 0.5f);
-    };
+    const auto byte = [this](Course part) { return static_cast<Color>(toChannel(now(part))); };
     return byte(_red) << 16 | byte(_green) << 8 | byte(_blue);
 }
 

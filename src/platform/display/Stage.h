@@ -14,6 +14,8 @@ public:
     int stageWidth() const { return _stageWidth; }
     int stageHeight() const { return _stageHeight; }
     Size stageSize() const { return {static_cast<float>(_stageWidth), static_cast<float>(_stageHeight)}; }
+    /// Where a popup or an alert is centred.
+    Point stageCentre() const { return {static_cast<float>(_stageWidth) / 2, static_cast<float>(_stageHeight) / 2}; }
     /// Dispatches nothing: whoever resizes the stage announces `Event::RESIZE`.
     void setStageSize(int width, int height);
 

@@ -70,7 +70,7 @@ Bitmap perlinNoise(int width, int height, const NoiseSettings& settings) {
                 level += weight * octave.at(static_cast<float>(x) / width, static_cast<float>(y) / height);
                 weight /= 2;
             }
-            pixel = std::fill_n(pixel, 3, static_cast<std::uint8_t>(std::clamp(level, 0.0f, 1.0f) * 255 + 0.5f));
+            pixel = std::fill_n(pixel, 3, toChannel(level));
             *pixel++ = 255;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/text/TextEffects.h"
 
+#include "platform/Geometry.h"
 #include "platform/text/Coverage.h"
 #include "platform/text/PixelBlend.h"
 
@@ -24,10 +25,6 @@ constexpr int LAST_RATIO = 255;
 /// Like `std::clamp`, but also tames a value that is not a number.
 float limited(float value, float low, float high) {
     return value > low ? (value < high ? value : high) : low;
-}
-
-int amountOf(float share) {
-    return static_cast<int>(limited(share, 0, 1) * 255 + 0.5f);
 }
 
 /// The shape of an effect, in pixels.
@@ -80,12 +77,12 @@ using Ramp = std::array<Shade, LAST_RATIO + 1>;
 Shade between(const GradientStop& from, const GradientStop& to, int ratio) {
     const float span = static_cast<float>(to.ratio) - static_cast<float>(from.ratio);
     const float share = span > 0 ? (static_cast<float>(ratio) - static_cast<float>(from.ratio)) / span : 0;
-    const int part = amountOf(share);
+    const int part = toChannel(share);
     Color color = 0;
     for (int i = 0; i < 3; ++i) {
         color = color << 8 | (portion(channelOf(from.color, i), 255 - part) + portion(channelOf(to.color, i), part));
     }
-    return {color, amountOf(from.alpha + (to.alpha - from.alpha) * share)};
+    return {color, toChannel(from.alpha + (to.alpha - from.alpha) * share)};
 }
 
 Ramp rampOf(std::vector<GradientStop> stops) {
@@ -107,10 +104,10 @@ public:
 
     void operator()(const TextShadow& shadow) {
         const Spread spread(shadow.blur, shadow.distance, shadow.angle, _scale);
-        const int opacity = amountOf(shadow.alpha);
+        const int opacity = toChannel(shadow.alpha);
         if (shadow.inner) {
             paint(blurred(spread).shifted(spread.offset), [&](std::uint8_t* pixel, float covered) {
-                blendInside(pixel, shadow.color, portion(amountOf((1 - covered) * spread.strength), opacity));
+                blendInside(pixel, shadow.color, portion(toChannel((1 - covered) * spread.strength), opacity));
             });
             return;
         }
@@ -119,7 +116,7 @@ public:
         const Coverage shape = width ? Coverage(_bitmap).widened(*width) : blurred(spread);
         paint(shape.shifted(spread.offset), [&](std::uint8_t* pixel, float covered) {
             if (covered > 0 && pixel[3] < 255) {
-                blendUnder(pixel, shadow.color, portion(amountOf(covered * strength), opacity));
+                blendUnder(pixel, shadow.color, portion(toChannel(covered * strength), opacity));
             }
         });
         _hasSharpEdge = width.has_value();
@@ -170,7 +167,7 @@ private:
         const Coverage awayFromLight = shape.shifted(spread.offset * -1);
         const float* away = awayFromLight.values().data();
         paint(shape.shifted(spread.offset), [&](std::uint8_t* pixel, float towards) {
-            shade(pixel, ramp[amountOf(0.5f + (towards - *away++) * spread.strength / 2)]);
+            shade(pixel, ramp[toChannel(0.5f + (towards - *away++) * spread.strength / 2)]);
         });
     }
 
@@ -184,7 +181,7 @@ private:
                 ++line;
             }
             const float height = (line->baseline - y) / std::max(line->capHeight, 1.f);
-            const Shade& rowShade = ramp[amountOf(upwards ? height : 1 - height)];
+            const Shade& rowShade = ramp[toChannel(upwards ? height : 1 - height)];
             for (int column = 0; column < _bitmap.width; ++column, pixel += PIXEL_BYTES) {
                 shade(pixel, rowShade);
             }

@@ -36,11 +36,6 @@ void centreAt(DisplayObject& part, float y) {
     part.setY(y);
 }
 
-Point stageCentre() {
-    const Size stage = Stage::instance().stageSize();
-    return {stage.width / 2, stage.height / 2};
-}
-
 float hiddenY() {
     return Stage::instance().stageSize().height + DEPTH_BELOW_STAGE;
 }
@@ -92,10 +87,10 @@ const std::string& AlertDialog::message() const {
 }
 
 void AlertDialog::slideIn() {
-    _container->setPosition({stageCentre().x, hiddenY()});
+    _container->setPosition({Stage::instance().stageCentre().x, hiddenY()});
     _slide.cancel();
-    _slide = tween(*_container, SLIDE_SECONDS).y(stageCentre().y).ease(Ease::OutBack).then([this] {
-        _container->setPosition(stageCentre());  // the stage may have been resized on the way
+    _slide = tween(*_container, SLIDE_SECONDS).y(Stage::instance().stageCentre().y).ease(Ease::OutBack).then([this] {
+        _container->setPosition(Stage::instance().stageCentre());  // the stage may have been resized on the way
         _button->setEnabled(true);
     });
 }
@@ -112,7 +107,7 @@ void AlertDialog::onGone() {
 }
 
 void AlertDialog::onResize() {
-    _container->setPosition(stageCentre());
+    _container->setPosition(Stage::instance().stageCentre());
 }
 
 }  // namespace pellamor
