@@ -9,7 +9,7 @@
 
 namespace pellamor::server {
 
-GameServer::GameServer(ServerOptions options) : _components(std::make_unique<Components>(options)) {}
+GameServer::GameServer(const ServerOptions& options) : _components(std::make_unique<Components>(options)) {}
 
 GameServer::~GameServer() = default;
 

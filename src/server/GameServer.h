@@ -11,7 +11,7 @@ namespace pellamor::server {
 class GameServer {
 public:
     /// Returns once requests are accepted. Throws when the port, the database or the game data cannot be used.
-    explicit GameServer(ServerOptions options = {});
+    explicit GameServer(const ServerOptions& options = {});
     ~GameServer();
 
     int port() const;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pellamor {
@@ -87,6 +88,7 @@ std::vector<double> Utils::ValueToArray(double value, unsigned times) {
 
 std::vector<std::string> Utils::CreateNValuesPerSeed(double seed, int times) {
     std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(std::max(times, 0)));
     for (int i = 0; i < times; ++i) {
         values.push_back(centsToMoney(roundToHundredths(1 + decorRandom().next() * seed), true));
     }

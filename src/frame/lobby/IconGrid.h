@@ -13,7 +13,9 @@ struct IconGrid {
 
     /// The centre of a slot of a page.
     Point centreOf(int slot) const {
-        const Point cell{static_cast<float>(slot % iconsPerRow), static_cast<float>(slot / iconsPerRow)};
+        const int row = slot / iconsPerRow;
+        const int column = slot % iconsPerRow;
+        const Point cell{static_cast<float>(column), static_cast<float>(row)};
         return gameIconsPos + cell * (gameIconsSize + gameIconsGap);
     }
 

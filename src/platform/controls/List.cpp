@@ -160,7 +160,7 @@ void List::showContent(float top, float bottom) {
 }
 
 Ref<ListRow> List::makeRow() {
-    const Ref<ListRow> row = _factory ? _factory() : make<LabelRow>();
+    Ref<ListRow> row = _factory ? _factory() : make<LabelRow>();
     row->_onTapped = guard([this, tapped = row.get()] { onRowTapped(*tapped); });
     row->initialize();
     return row;

@@ -55,8 +55,10 @@ int cellsAlong(int pixels, float period, int octave) {
 Bitmap perlinNoise(int width, int height, const NoiseSettings& settings) {
     Bitmap bitmap(width, height);
     UniformRandom random(settings.seed);
+    const int count = std::clamp(settings.octaves, 0, MAX_OCTAVES);
     std::vector<Lattice> octaves;
-    for (int octave = 0; octave < std::min(settings.octaves, MAX_OCTAVES); ++octave) {
+    octaves.reserve(static_cast<std::size_t>(count));
+    for (int octave = 0; octave < count; ++octave) {
         octaves.emplace_back(cellsAlong(width, settings.periodX, octave), cellsAlong(height, settings.periodY, octave),
                              random);
     }

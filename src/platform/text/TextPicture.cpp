@@ -84,12 +84,11 @@ void TextPicture::draw(Painter& painter, const TextLayout& layout, const TextFil
 
 void TextPicture::watchScale(float scale) {
     const double now = Runtime::current().elapsed();
-    if (!_drawnAt || now - *_drawnAt > ABSENCE_SECONDS) {
-        _scaleRests = true;
-    } else if (!isSameScale(scale, _drawScale)) {
+    const bool wasAway = !_drawnAt || now - *_drawnAt > ABSENCE_SECONDS;
+    if (!wasAway && !isSameScale(scale, _drawScale)) {
         _scaleRests = false;
         _scaleChangedAt = now;
-    } else if (now - _scaleChangedAt >= REST_SECONDS) {
+    } else if (wasAway || now - _scaleChangedAt >= REST_SECONDS) {
         _scaleRests = true;
     }
     _drawScale = scale;

@@ -8,7 +8,7 @@ namespace pellamor {
 /// A scene item that shows nothing, but carries one of its library's particles for code that looks it up by name.
 class ParticleInfo : public Sprite {
 public:
-    ParticleInfo(EmitterConfig xml, Texture texture) : _xml(std::move(xml)), _texture(std::move(texture)) {}
+    ParticleInfo(EmitterConfig xml, Texture texture) : _xml(xml), _texture(std::move(texture)) {}
 
     /// A new system, already in the juggler; the caller places and starts it.
     Ref<ParticleSystem> createParticle() const;

@@ -11,7 +11,7 @@ namespace pellamor::server {
 using Id = std::int64_t;
 using Seconds = std::int64_t;
 
-constexpr Seconds DAY = 24 * 60 * 60;
+constexpr Seconds DAY = Seconds{24} * 60 * 60;
 
 /// What work on the store has at hand. Holding one means being inside a transaction, alone.
 struct Transaction {

@@ -15,7 +15,8 @@ std::vector<T> readPackedList(const Json& value) {
 }
 
 bool isTruthy(const Json& value) {
-    return json::as<bool>(value).value_or(!value.is_null() && value != "");
+    const bool isBlank = value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty());
+    return json::as<bool>(value).value_or(!isBlank);
 }
 
 template <class Read>

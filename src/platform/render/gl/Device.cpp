@@ -45,7 +45,9 @@ void bindQuadIndices() {
 
 void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
+    // With a buffer bound, GL takes the attribute's offset in the guise of a pointer.
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void setBlending(Blending blending) {
