@@ -198,7 +198,7 @@ local lock = d.stack(W, H, [
   // The area for icons of that scale, whose pages are `width` wide and have their icons' centres at the height `middle`.
   area(scale, width, middle):
     local arrow(id, x, glyph) = s.roundButton(id, x, middle, 90 * scale, glyph) + s.tamsel;
-    local tipW = 380 * scale, tipH = 96 * scale, tipY = -176 * scale;
+    local tipW = 380 * scale, tipH = 64 * scale, tipY = -176 * scale;
     s.group('games_area', [
       s.quad('extent', width / 2, middle + 26 * scale, width + 270 * scale, (H + 56) * scale) + s.hidden,
       s.group('games_pages', []),
@@ -211,7 +211,8 @@ local lock = d.stack(W, H, [
       },
       s.group('game_tip', [
         s.image(null, 0, tipY, ui.panel(tipW, tipH, c.pink, radius=24 * scale, edge=4 * scale)),
-        s.text('text', 0, tipY, tipW - 36 * scale, tipH - 20 * scale, '', std.floor(28 * scale)),
+        // One line high, so that a long language shrinks the words rather than leave the number alone below them.
+        s.text('text', 0, tipY, tipW - 36 * scale, tipH - 24 * scale, '', std.floor(28 * scale)),
       ]) + s.untouchable,
     ]),
 }
