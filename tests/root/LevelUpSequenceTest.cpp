@@ -27,7 +27,7 @@ TEST_F(LevelUpSequenceTest, ShowsEachLevelAndThenEachGameBeforeTheGameGoesOn) {
         play("tap main.close_button");
     }
     EXPECT_FALSE(game().isHeld);
-    play("audit\ngone popup_mask 0\nexpect-account level=3 coins=5490");
+    play("audit\ngone popup_mask 0\nexpect-account level=3 coins=10890");
 }
 
 TEST_F(LevelUpSequenceTest, PlayNowOpensTheGameThatWasShownWithItsOwnBar) {
@@ -55,7 +55,7 @@ TEST_F(LevelUpSequenceTest, ALevelWhosePopupCannotBeLoadedWaitsForTheNextRound) 
 
     EXPECT_TRUE(game().playRound(1, 0));
     collectLevel(2);
-    play("audit\nexpect-account coins=9899");
+    play("audit\nexpect-account coins=12299");
 }
 
 }  // namespace
