@@ -133,7 +133,9 @@ void busyScreen(benchmark::State& state) {
     screen.stage.add<Image>(Texture::fromBitmap(speckled(1920, 1080, 255), {.density = 1.5F}));
     screen.stage.add<Image>(atlas.region({0, 0, 1000, 560})).setPosition({140, 80});
     for (int index = 0; index < 300; ++index) {
-        const Point at{static_cast<float>(index % 25 * 50 + 10), static_cast<float>(index / 25 * 58 + 10)};
+        const int row = index / 25;
+        const int column = index % 25;
+        const Point at{static_cast<float>(column * 50 + 10), static_cast<float>(row * 58 + 10)};
         screen.stage.add<Image>(atlas.region({at.x, at.y + 560, 48, 48})).setPosition(at);
         if (index % 5 == 0) {
             screen.stage.add<Image>(labels.region({at.x / 2, at.y, 100, 28})).setPosition(at);

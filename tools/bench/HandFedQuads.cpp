@@ -47,6 +47,7 @@ HandFedQuads::HandFedQuads(const Bitmap& sheet, int quads) : _vertices(4 * quads
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     std::vector<GLushort> indices;
+    indices.reserve(6 * static_cast<std::size_t>(quads));
     for (int index = 0; index < 6 * quads; ++index) {
         indices.push_back(static_cast<GLushort>(index / 6 * 4 + std::array{0, 1, 2, 1, 3, 2}[index % 6]));
     }
@@ -63,7 +64,7 @@ HandFedQuads::HandFedQuads(const Bitmap& sheet, int quads) : _vertices(4 * quads
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void HandFedQuads::draw(int width, int height) const {

@@ -11,7 +11,7 @@ namespace pellamor {
 template <std::derived_from<BonusScreen> T>
 void addBonusScreen(ItemTypes& types, std::string_view type) {
     types.add(type, [](const SceneItem& item) {
-        const Ref<BonusScreen> screen = makeContainer<T>(item);
+        Ref<BonusScreen> screen = makeContainer<T>(item);
         screen->setShouldRemoveUnderlyingScreen(item.flag("shouldRemoveUnderlyingScreen"));
         screen->setPopupsName(item.text("introPopup"), item.text("endPopup"));
         screen->init(item.library());

@@ -32,6 +32,7 @@ private:
         /// Keeps apart pictures that each get a page of their own.
         std::string owner;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison.
         auto operator<=>(const PageKind&) const = default;
     };
 

@@ -6,6 +6,8 @@
 #include "games/blackjack/BlackjackGame.h"
 #include "platform/text/TextField.h"
 
+#include <fmt/format.h>
+
 namespace pellamor::blackjack {
 namespace {
 
@@ -46,7 +48,7 @@ void Table::layHands() {
     const std::string word = LocalizationProvider::getLocalizedString("blackjack_hand");
     for (const Seat& seat : SPOT_SEATS) {
         const std::string number = std::to_string(SPOTS - handCount());
-        _hands.push_back(make<Hand>(_felt, seat, "hand-" + number, word + " " + number));
+        _hands.push_back(make<Hand>(_felt, seat, "hand-" + number, fmt::format("{} {}", word, number)));
     }
     _handDealer =
         make<Hand>(_felt, DEALER_SEAT, "dealer", LocalizationProvider::getLocalizedString("blackjack_dealer"), true);
