@@ -43,8 +43,14 @@ bool fuzzPackage(const std::uint8_t* data, std::size_t size) {
     Runtime runtime(1);
     registerLayers();
 
-    const std::string bytes =
-        input.starts_with(ZIP_SIGNATURE) ? std::string(input) : pack::zipEntries(entriesOf(input));
+    std::string bytes(input);
+    if (!input.starts_with(ZIP_SIGNATURE)) {
+        try {
+            bytes = pack::zipEntries(entriesOf(input));
+        } catch (const std::runtime_error&) {
+            return false;  // entries that no zip file can hold, such as one whose name is not UTF-8
+        }
+    }
     auto library = make<LibraryLoader>();
     try {
         // Whatever this throws, the loader reports as a library that failed to load.

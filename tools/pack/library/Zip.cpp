@@ -41,9 +41,10 @@ std::string zipEntries(const Entries& entries) {
     const Source buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr));
     Archive archive = open(buffer, ZIP_TRUNCATE);
     for (const auto& [name, bytes] : entries) {
-        zip_source_t* content = zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0);
-        const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), content, ZIP_FL_ENC_UTF_8);
+        Source content(zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0));
+        const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
         check(index >= 0);
+        content.release();  // the archive's from now on
         zip_set_file_compression(archive.get(), index, isCompressed(bytes) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_dostime(archive.get(), index, 0, FIXED_DATE, 0);
     }
