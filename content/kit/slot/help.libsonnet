@@ -52,7 +52,7 @@ local features(theme) =
   + multiplier(std.get(rules, 'multiplierSymbols', []), std.get(rules, 'multiplier'), '${slot_help_multiplier}')
   + multiplier(std.get(game, 'multiplierSymbols', []), std.get(game, 'multiplier'), '${slot_help_freespin_multiplier}')
   + [
-    feature(bonus.symbols[0], '${slot_bonus_game}', ownText(bonus.symbols[0], '${slot_help_bonus}'), std.join('\n', ['' + count for count in bonus.match]))
+    feature(bonus.symbols[0], '${slot_help_bonus_game}', ownText(bonus.symbols[0], '${slot_help_bonus}'), std.join('\n', ['' + count for count in bonus.match]))
     for bonus in std.objectValues(std.get(rules, 'bonuses', {}))
   ];
 

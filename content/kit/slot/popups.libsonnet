@@ -4,12 +4,14 @@ local k = import '../kit.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
 
 local W = 600, H = 460, X = W / 2;
+// An intro's icon sits higher, so that three lines of a longer language still clear the button.
+local ICON_Y = 180, INTRO_ICON_Y = 166, INTRO_TEXT_Y = 290, INTRO_TEXT_H = 100;
 
-local popup(id, colors, heading, icon, iconX, children) = s.group(id, [
+local popup(id, colors, heading, icon, iconX, children, iconY=ICON_Y) = s.group(id, [
   s.frame(W, H, heading, fill=colors.popup, ribbon=colors.ribbon),
-  s.image(null, iconX, 180, ui.burst(230)),
-  s.image(null, iconX, 180, if std.type(icon) == 'string' then ui.icon(icon, 150) else icon),
-  s.particles(null, X, 190, k.particles.sparkles(W - 140, 170, count=14), autoplay=true),
+  s.image(null, iconX, iconY, ui.burst(230)),
+  s.image(null, iconX, iconY, if std.type(icon) == 'string' then ui.icon(icon, 150) else icon),
+  s.particles(null, X, iconY + 10, k.particles.sparkles(W - 140, 170, count=14), autoplay=true),
   children,
 ]);
 
@@ -18,10 +20,10 @@ local button(label) = s.button('button', X, H - 72, 260, 76, label);
 {
   // `text` tells how the game is played.
   intro(id, colors, icon, text, heading='${slot_bonus_game}', children=[]): popup(id, colors, heading, icon, X, [
-    s.paragraph(null, X, 302, W - 100, 84, text, 24),
+    s.paragraph(null, X, INTRO_TEXT_Y, W - 100, INTRO_TEXT_H, text, 24),
     button('${slot_start}'),
     children,
-  ]),
+  ], INTRO_ICON_Y),
 
   // The win goes into the field `amountId`; `amountText` is its `${key}` where the code fills one.
   end(id, colors, icon, amountId, amountText='0', caption=null, children=[]): popup(id, colors, '${slot_well_done}', icon, 150, [
