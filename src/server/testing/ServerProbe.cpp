@@ -218,8 +218,8 @@ void ServerProbe::setFault(const std::string& prefix, Fault fault) {
     _wiretap->setFault(prefix, fault);
 }
 
-void ServerProbe::setChaos(double share, std::uint64_t seed) {
-    _wiretap->setChaos(share, seed);
+void ServerProbe::setChaos(double share, std::uint64_t seed, std::vector<std::string> spared) {
+    _wiretap->setChaos(share, seed, std::move(spared));
 }
 
 }  // namespace pellamor::server

@@ -105,8 +105,9 @@ public:
     /// Applies to every path that starts with the prefix. The longest prefix wins; a leading slash is ignored.
     /// `Off` lifts the faults of that prefix and of all longer ones.
     void setFault(const std::string& prefix, Fault fault);
-    /// Fails that share of all other requests, each in one of the ways above, drawn from the seed. 0 ends it.
-    void setChaos(double share, std::uint64_t seed);
+    /// Fails that share of all other requests, each in one of the ways above, drawn from the seed. 0 ends it. Paths
+    /// that start with a spared prefix are left alone.
+    void setChaos(double share, std::uint64_t seed, std::vector<std::string> spared = {});
 
 private:
     class Wiretap;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <ranges>
 #include <utility>
@@ -75,9 +76,10 @@ void ServerProbe::Wiretap::setFault(std::string_view prefix, Fault fault) {
     }
 }
 
-void ServerProbe::Wiretap::setChaos(double share, std::uint64_t seed) {
+void ServerProbe::Wiretap::setChaos(double share, std::uint64_t seed, std::vector<std::string> spared) {
     const std::scoped_lock lock(_mutex);
     _chaosShare = share;
+    _spared = std::move(spared);
     _chaos.seed(seed);
 }
 
@@ -104,7 +106,9 @@ Fault ServerProbe::Wiretap::faultOf(const std::string& path) {
             return entry->second;
         }
     }
-    if (_chaosShare > 0 && std::uniform_real_distribution<double>()(_chaos) < _chaosShare) {
+    const bool isSpared =
+        std::ranges::any_of(_spared, [&](const std::string& spared) { return path.starts_with(spared); });
+    if (_chaosShare > 0 && !isSpared && std::uniform_real_distribution<double>()(_chaos) < _chaosShare) {
         return CHAOTIC_FAULTS[std::uniform_int_distribution<std::size_t>(0, CHAOTIC_FAULTS.size() - 1)(_chaos)];
     }
     return Fault::Off;

@@ -114,7 +114,9 @@ void addServerCommands(Commands& commands) {
     commands.add("fail PREFIX drop|500|garbage|lose|off", setFault);
     commands.add("chaos PERCENT", [](Session& session, const Arguments& arguments) {
         constexpr double PERCENT = 100;
-        session.probe().setChaos(arguments.number(0) / PERCENT, session.monkeyRandom().next() * 0x1p53);
+        // The round history is sent once, lost or not, and the audit explains the balance from it.
+        session.probe().setChaos(arguments.number(0) / PERCENT, session.monkeyRandom().next() * 0x1p53,
+                                 {"user/insertRounds"});
         // A library that does not come is an error of the loader's, which the player sees and may try again.
         session.errors().allow("ZKBLibraryLoader", false);
     });
