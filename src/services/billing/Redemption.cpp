@@ -52,10 +52,19 @@ AnswerReader readerOf(const RedemptionRows& rows, OnAnswer<Redemption> onDone = 
     return readInto([rows](const Json& answer) { return readRedemption(answer, rows); }, std::move(onDone));
 }
 
+void followUp(const RedemptionRows& rows, const RequestFailure& failure);
+
+/// The line asks again by itself until an answer comes; a ruling is left to us.
+void followUpRepeat(const RedemptionRows& rows, const RequestFailure& failure) {
+    if (isRuling(failure)) {
+        followUp(rows, failure);
+    }
+}
+
 void followUp(const RedemptionRows& rows, const RequestFailure& failure) {
     AccountSync& sync = AccountSync::instance();
     if (!isRuling(failure)) {
-        sync.repeatBeforeSave(path(), fieldsOf(rows), readerOf(rows), std::bind_front(followUp, rows));
+        sync.repeatBeforeSave(path(), fieldsOf(rows), readerOf(rows), std::bind_front(followUpRepeat, rows));
     } else if (rows.size() <= 1) {
         KeptPurchases::instance().forget(rows);
     } else {

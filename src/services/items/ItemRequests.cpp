@@ -1,6 +1,7 @@
 #include "services/items/ItemList.h"
 #include "services/user/AccountSync.h"
 #include "services/user/LoginAnswer.h"
+#include "services/user/User.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,21 @@ BoughtItems readBoughtItems(const Json& answer) {
     return {std::move(rows), AccountSync::instance().receiveBalance(coins)};
 }
 
+AccountSync::Sender buyingSender(Json rows) {
+    return [body = Json{{"items", std::move(rows)}}](const Owner& line, AnswerReader read, OnFailure fail) {
+        postJson(line, "item/buyItems", body, std::move(read), std::move(fail));
+    };
+}
+
+/// What the server holds after a purchase whose answer got lost; its change of the balance applies itself.
+BoughtItems readHeldItems(const Json& answer) {
+    BoughtItems held = readBoughtItems(answer);
+    if (User* user = AccountSync::instance().user()) {
+        ItemList::updateUserItems(*user, held.items);
+    }
+    return held;
+}
+
 }  // namespace
 
 void ItemList::useItem(const Owner& owner, const Item& item, OnAnswer<ItemQuantity> success, OnFailure error) {
@@ -35,12 +51,20 @@ void ItemList::buyItems(const Owner& owner, const std::vector<StoreItem>& basket
             rows.push_back({{"itemId", row.item->id}, {"quantity", row.quantity}});
         }
     }
-    AccountSync::instance().request(
-        owner,
-        [body = Json{{"items", std::move(rows)}}](const Owner& line, AnswerReader read, OnFailure fail) {
-            postJson(line, "item/buyItems", body, std::move(read), std::move(fail));
-        },
-        readInto(readBoughtItems, std::move(success)), std::move(error));
+    // The server may have sold the items although its answer was lost. Before a save overwrites the balance that it
+    // charged, an empty basket, which buys nothing, brings its balance and items.
+    const auto followUp = [alive = owner.lifeline(), error = std::move(error)](const RequestFailure& failure) {
+        if (!failure.refused && failure.status == 0) {
+            AccountSync& sync = AccountSync::instance();
+            sync.repeatBeforeSave(buyingSender(Json::array()), readInto(readHeldItems, OnAnswer<BoughtItems>()), {});
+            sync.save();
+        }
+        if (alive.isAlive()) {
+            callIfSet(error, failure);
+        }
+    };
+    AccountSync::instance().request(owner, buyingSender(std::move(rows)), readInto(readBoughtItems, std::move(success)),
+                                    followUp);
 }
 
 }  // namespace pellamor

@@ -123,6 +123,15 @@ std::int64_t AccountSync::balance() const {
 }
 
 void AccountSync::repeatThenUpload(std::deque<Turn> repeats) {
+    if (std::exchange(_hasRepeatFailed, false)) {
+        // The failed repeat has queued itself again; the rest go after it, and the save waits for them all.
+        // It is tried again with the next save or request, not at once against a server that is not answering.
+        std::ranges::move(repeats, std::back_inserter(_beforeSave));
+        _hasSaveFailed = true;
+        _isSaveDue = false;
+        endTurn();
+        return;
+    }
     if (repeats.empty()) {
         upload();
         return;
@@ -184,8 +193,22 @@ void AccountSync::request(const Owner& owner, std::string path, FormFields field
 }
 
 void AccountSync::repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed) {
-    _beforeSave.push_back(
-        makeTurn(*this, formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed)));
+    repeatBeforeSave(formSender(std::move(path), std::move(fields)), std::move(reader), std::move(onFailed));
+}
+
+void AccountSync::repeatBeforeSave(Sender send, AnswerReader reader, OnFailure onFailed) {
+    const auto again = [this, send, reader, onFailed](const RequestFailure& failure) {
+        // A refusal or a ruling status is an answer; anything else may have been handled all the same.
+        constexpr int FIRST_RULING = 400;
+        constexpr int FIRST_SERVER_ERROR = 500;
+        const bool isRuled = failure.refused || (failure.status >= FIRST_RULING && failure.status < FIRST_SERVER_ERROR);
+        if (!isRuled && user()) {
+            _hasRepeatFailed = true;
+            repeatBeforeSave(send, reader, onFailed);
+        }
+        callIfSet(onFailed, failure);
+    };
+    _beforeSave.push_back(makeTurn(*this, send, reader, again));
 }
 
 BalanceChange AccountSync::receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> known) {

@@ -42,7 +42,10 @@ public:
     void request(const Owner& owner, std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
 
     /// For a form whose answer got lost: asks again, for nobody, just before a save could overwrite what it credited.
+    /// While a repeat goes unanswered, the save waits: it would overwrite what the server may have paid or charged.
     void repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
+    /// The same, for any request.
+    void repeatBeforeSave(Sender send, AnswerReader reader, OnFailure onFailed);
 
     /// Sends a form that the server pays out on only once. Unless it is refused, the server may have paid although
     /// the request failed, so the form is repeated before the next save: the player need not try again.
@@ -89,7 +92,8 @@ private:
     DelayedCall _saveTimer;
     bool _isSaveDue = false;
     bool _hasSaveFailed = false;
-    bool _hasExited = false;  // the juggler has stopped for good, so saves cannot wait
+    bool _hasRepeatFailed = false;  // unanswered, so that it has to be asked again before the save
+    bool _hasExited = false;        // the juggler has stopped for good, so saves cannot wait
 
     std::int64_t _serverCoins = 0;
     std::int64_t _unappliedCoins = 0;

@@ -75,7 +75,8 @@ TEST_F(PowerUpStoreTest, APurchaseIsSentOnceAndKeepsAWinThatWasNotSavedYet) {
 TEST_F(PowerUpStoreTest, AFailedPurchaseChangesNothingAndCanBeRepeated) {
     openStore(1000);
     add(0);
-    for (const server::Fault fault : {server::Fault::Status500, server::Fault::Drop, server::Fault::Garbage}) {
+    // A dropped request goes last: until the server answers again, what it may have sold holds up the next request.
+    for (const server::Fault fault : {server::Fault::Status500, server::Fault::Garbage, server::Fault::Drop}) {
         probe.setFault("item/", fault);
         tap(store->child("buy_btn"));
         runUntil([] { return !alert().empty(); });

@@ -60,15 +60,18 @@ TEST_F(Redeeming, ASaveAsksAgainBeforeItWouldOverwriteAPackWhoseAnswerGotLost) {
     EXPECT_EQ(keptOnDevice(), 0u);
 }
 
-TEST_F(Redeeming, APackThatASaveHasOverwrittenStillArrives) {
+TEST_F(Redeeming, ASaveWaitsWhileTheRepeatOfALostPackStillFails) {
     redeem({pack}, Fault::LoseAnswer);
     winAndSave(5);
-    EXPECT_EQ(stored().coins, 105);
+    // A save now would overwrite the pack that the server has paid.
+    EXPECT_EQ(stored().coins, 10100);
+    EXPECT_EQ(user->coins(), 105);
 
-    redeem({});
-    runFor(2);
-    EXPECT_EQ(reply.answer.value().totalCoins, 10000);
-    EXPECT_EQ(stored().coins, 10105);
+    probe.setFault("payment", Fault::Off);
+    winAndSave(1);
+    EXPECT_EQ(user->coins(), 10106);
+    EXPECT_EQ(stored().coins, 10106);
+    EXPECT_EQ(keptOnDevice(), 0u);
 }
 
 TEST_F(Redeeming, ABadReceiptIsDroppedWithoutTakingAGoodOneWithIt) {
