@@ -15,7 +15,9 @@ local symbolIcon(symbol, x, y, size) =
 
 // The game fills "txt_1" with the pay for five, "txt_2" for four, and so on.
 local paytable(rows) =
-  local pitchX = 216, pitchY = 132, perRow = 4;
+  local pitchX = 216, pitchY = 132, perRow = 4, roomFor = 3;
+  // A short paytable sits in the middle of the page rather than under its heading.
+  local top = TOP + std.max(0, roomFor - std.ceil(std.length(rows) / perRow)) * pitchY / 2;
   [
     local row = rows[i], line = std.floor(i / perRow), inLine = std.min(perRow, std.length(rows) - line * perRow);
     local counts = [count for count in [5, 4, 3, 2] if std.member(row.match, count)];
@@ -26,7 +28,7 @@ local paytable(rows) =
         s.text('txt_' + (6 - counts[n]), 54, 27 * (n - (std.length(counts) - 1) / 2), 96, 27, '${slot_help_pay}', 20, if n == 0 then c.yellow else c.white) + s.left
         for n in indexes(counts)
       ],
-    ], X + pitchX * (i - line * perRow - (inLine - 1) / 2), TOP + pitchY * (line + 0.5))
+    ], X + pitchX * (i - line * perRow - (inLine - 1) / 2), top + pitchY * (line + 0.5))
     for i in indexes(rows)
   ] + [s.paragraph(null, X, TOP + BODY_H - 16, W - 120, 30, '${slot_help_pays}', 19, c.cream)];
 
