@@ -140,7 +140,7 @@ end
 )");
 }
 
-/// Bets on three spots, the deal, and two more rounds on the same bets.
+/// Bets on three spots, the deal, and each hand stood on until the round is settled.
 void blackjackDeal(benchmark::State& state) {
     playScreen(state, "seed 103966\n" + PLAYER + "start\nopen blackjack\nuntil-enabled button-chip-red\n", R"(
 tap button-chip-red
@@ -152,11 +152,6 @@ tap button-bet-hand-1
 until-enabled button-bet
 tap button-bet
 play-until button-repeat-bet button-stand
-repeat 2
-  tap button-repeat-bet
-  play-until button-stand button-bet
-  play-until button-repeat-bet button-stand
-end
 )");
 }
 
