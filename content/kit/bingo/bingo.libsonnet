@@ -80,6 +80,22 @@ local features(theme, math) =
     if 'bonus' in line
   };
 
+// In the hosting page a game stands in a wide window under the page's own header, where a screen at its own size
+// looked small. There each screen with a backdrop grows from the middle of its top, as far as the room under the page's
+// header allows, and its backdrop shrinks back to the place that the page keeps for it.
+local WEB_SCALE = 1.2;
+local webPlace = { x: X * (1 - WEB_SCALE), y: 0, scaleX: WEB_SCALE, scaleY: WEB_SCALE };
+local hasBackdrop(scene) =
+  std.length(std.get(scene, 'children', [])) > 0 && std.type(scene.children[0]) == 'object' && std.get(scene.children[0], 'id') == 'backdrop';
+local enlarged(scene) = scene + webPlace + {
+  children: [super.children[0] {
+    x: (super.x - webPlace.x) / WEB_SCALE,
+    y: (super.y - webPlace.y) / WEB_SCALE,
+    scaleX: 1 / WEB_SCALE,
+    scaleY: 1 / WEB_SCALE,
+  }] + super.children[1:],
+};
+
 local POPUP_W = 560, POPUP_H = 440, POPUP_X = POPUP_W / 2;
 local popupIcon(icon, y, size) = [
   s.image(null, POPUP_X, y, ui.burst(size * 1.7)),
@@ -122,7 +138,10 @@ local popupIcon(icon, y, size) = [
 
     density: 1.75,
     math: theme.math,
-    scenes: withParts('scenes', [mainScreen(theme, math), help(theme, math)]),
+    scenes: [
+      if theme.web && hasBackdrop(scene) then enlarged(scene) else scene
+      for scene in withParts('scenes', [mainScreen(theme, math), help(theme, math)])
+    ],
     references: withParts('references', { balls: tube.reference(math) }),
     pictures: withParts('pictures', card.pictures(theme, math) + tube.pictures(math) + {
       ['share_' + feature]: shared[feature]
