@@ -37,13 +37,27 @@ bool hasPointsToConvert(const ProgressionData& data) {
     return data.level->pointsToOnePercent > 0 && data.points >= data.level->pointsToOnePercent;
 }
 
+/// How many passes in a row convert points on this level before they run out or the next level is reached.
+std::int64_t passesOnLevel(const ProgressionData& data, int step) {
+    const std::int64_t byPoints = data.points / data.level->pointsToOnePercent;
+    if (step <= 0) {
+        return byPoints;
+    }
+    const std::int64_t span = std::int64_t{data.level->nextLevel->requiredXP} - data.xp;
+    return std::min(byPoints, (span + step - 1) / step);
+}
+
 /// Every level-up is followed by one more pass, whatever the points, and all passes use the first level's step.
 void convertPoints(ProgressionData& data) {
     const int step = xpStep(*data.level);
     bool levelUpDue = reachesNextLevel(data);
     while (levelUpDue || hasPointsToConvert(data)) {
-        data.points = std::max(subtractCoins(data.points, std::max(data.level->pointsToOnePercent, 0)), 0);
-        data.xp = saturate<int>(std::int64_t{data.xp} + step);
+        // The passes between level-ups are alike, and taken at once: one at a time, a small step or rate and a
+        // large balance of points would hold the app for minutes.
+        const std::int64_t passes = levelUpDue ? 1 : passesOnLevel(data, step);
+        const std::int64_t taken = passes * std::max(data.level->pointsToOnePercent, 0);
+        data.points = std::max(subtractCoins(data.points, toCoins(taken)), 0);
+        data.xp = saturate<int>(std::int64_t{data.xp} + passes * step);
         if (!data.level->nextLevel) {
             return;
         }

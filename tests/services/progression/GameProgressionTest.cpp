@@ -46,6 +46,8 @@ TEST_F(Progression, TurnsStakesIntoExperience) {
         {"a half rounds up", {{0, 1}, {450, 1}}, {1, 0, 0}, 1, {1, 0, 5}},
         {"less rounds down", {{0, 1}, {449, 1}}, {1, 0, 0}, 1, {1, 0, 4}},
         {"no rate converts nothing", {{0, 0}, {40, 1}}, {1, 0, 0}, 70, {1, 70, 0}},
+        {"a step of nothing still takes the points", {{0, 1}, {40, 1}}, {1, 0, 3}, 1LL << 40, {1, 0, 3}},
+        {"many percent, then a level", {{0, 10}, {1000, 10}}, {1, 0, 0}, 5000, {2, 3990, 1010}},
         {"below the table", usual, {-3, 0, 0}, 0, {1, 0, 0}},
         {"above the table", usual, {99, 0, 0}, 0, {3, 0, 0}},
     };
