@@ -22,8 +22,8 @@ slot.game({
     horseshoe: slot.symbol(theme.horseshoe(128), slot.both(motion.sway, motion.glow), 'WILD x' + math.base_game.freespins.game.multiplier)
                + { help: '${lucky_clover_help_horseshoe}' },
     rainbow: slot.symbol('rainbow', slot.both(motion.pulse, motion.twinkle), 'FREE'),
-    pot: slot.symbol(theme.pot(132), slot.both(motion.bounce, motion.shine), 'BONUS'),
-    cheese: slot.symbol('cheese-wedge', slot.both(motion.shake, motion.twinkle), 'CELLAR'),
+    pot: slot.symbol(theme.pot(132), slot.both(motion.bounce, motion.shine), 'BONUS') + { help: '${lucky_clover_help_pots}' },
+    cheese: slot.symbol('cheese-wedge', slot.both(motion.shake, motion.twinkle), 'CELLAR') + { help: '${lucky_clover_help_cellar}' },
     clover: slot.symbol('four-leaf-clover', slot.both(motion.pulse, motion.glow)) + { sound: sound.win + sound.voiced('harp') },
     fiddle: slot.symbol('violin', function(it, count) motion.sway(it, count, 12)) + { sound: sound.win + sound.voiced('fiddle') },
     ale: slot.symbol('beer-mug', motion.shake),

@@ -19,8 +19,8 @@ slot.game({
   symbols: {
     wild: slot.symbol('pirate-flag', slot.both(motion.sway, motion.shine), 'WILD'),
     map: slot.symbol('world-map', slot.both(motion.pulse, motion.twinkle), 'FREE'),
-    shell: slot.symbol('spiral-shell', slot.both(motion.shake, motion.twinkle), 'DIG'),
-    chest: slot.symbol(theme.chest(124), slot.both(motion.bounce, motion.shine), 'BONUS'),
+    shell: slot.symbol('spiral-shell', slot.both(motion.shake, motion.twinkle), 'DIG') + { help: '${treasure_isle_help_sand}' },
+    chest: slot.symbol(theme.chest(124), slot.both(motion.bounce, motion.shine), 'BONUS') + { help: '${treasure_isle_help_chests}' },
     parrot: slot.symbol('parrot', slot.both(motion.bounce, motion.glow)) + { sound: sound.win + sound.voiced('flute') },
     gem: slot.symbol('gem-stone', slot.both(motion.shine, motion.twinkle)) + { sound: sound.win + sound.voiced('celesta') },
     anchor: slot.symbol('anchor', function(it, count) motion.sway(it, count, 14)),
