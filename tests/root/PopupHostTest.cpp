@@ -1,3 +1,5 @@
+#include "frame/root/PopupHost.h"
+
 #include "frame/root/PopupOpeners.h"
 #include "frame/root/TutorialHost.h"
 #include "root/RootTest.h"
@@ -8,6 +10,12 @@ namespace pellamor {
 namespace {
 
 using PopupHostTest = RootTest;
+
+TEST(PopupFitTest, FillsMostOfTheHeightUnlessThatMakesThePopupTooWide) {
+    constexpr Size STAGE{960, 720};
+    EXPECT_NEAR(PopupHost::fitScale(STAGE, {900, 700}), 720.0 / 700 * 0.95, 1e-5);
+    EXPECT_NEAR(PopupHost::fitScale(STAGE, {800, 400}), 960.0 / 800 * 0.95, 1e-5) << "1.71 by height is too wide";
+}
 
 TEST_F(PopupHostTest, APopupClosedInTheBackgroundGoesOnceTheAppIsBack) {
     startInGame().dispatch(Game::BUY_COINS);

@@ -22,11 +22,8 @@ constexpr int CLICK_PRIORITY = 1;
 /// Ahead of the web lobby, which keeps the event from later listeners.
 constexpr int RESIZE_PRIORITY = 1;
 
-float fitScale(const Sprite& popup) {
-    const Size stage = Stage::instance().stageSize();
-    const Rect size = popup.localBounds();
-    const float byHeight = stage.height / size.height * STAGE_SHARE;
-    return size.width * byHeight > stage.width ? stage.width / size.width * STAGE_SHARE : byHeight;
+float fittingScale(const Sprite& popup) {
+    return PopupHost::fitScale(Stage::instance().stageSize(), popup.localBounds().size());
 }
 
 }  // namespace
@@ -38,6 +35,11 @@ PopupHost::PopupHost(Sprite& root, RootLibraries& libraries, GameHost& games)
     _mask->setSize(Stage::instance().stageSize());
     Stage::instance().on(Event::RESIZE, this, &PopupHost::onStageResize, RESIZE_PRIORITY);
     Input::instance().on(Input::CLICK, this, &PopupHost::blockClick, CLICK_PRIORITY);
+}
+
+float PopupHost::fitScale(Size stage, Size popup) {
+    const float byHeight = stage.height / popup.height * STAGE_SHARE;
+    return popup.width * byHeight > stage.width ? stage.width / popup.width * STAGE_SHARE : byHeight;
 }
 
 void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)> prepare) {
@@ -75,7 +77,7 @@ void PopupHost::addPopup(Sprite& popup) {
     cancelTweens(popup);
     popup.setPosition(Stage::instance().stageCentre());
     popup.setScale(0);
-    tween(popup, SHOW_SECONDS).scale(fitScale(popup)).ease(Ease::OutBack);
+    tween(popup, SHOW_SECONDS).scale(fittingScale(popup)).ease(Ease::OutBack);
     playEffect("popup_standard_snd");
 }
 
@@ -132,7 +134,7 @@ void PopupHost::onStageResize() {
     for (const auto& popup : _shown) {
         cancelTweens(*popup);
         popup->setPosition(Stage::instance().stageCentre());
-        popup->setScale(fitScale(*popup));
+        popup->setScale(fittingScale(*popup));
     }
 }
 

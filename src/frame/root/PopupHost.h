@@ -45,6 +45,10 @@ public:
     /// Takes the popup off the display and keeps it.
     void hidePopup(Sprite& popup);
 
+    /// The scale at which a popup of that size, at scale 1, fills most of the stage's height, or its width when the
+    /// popup is wider than that leaves room for.
+    static float fitScale(Size stage, Size popup);
+
     /// Stops the game, as showing a popup does.
     void holdGame();
     /// Lets it go on, unless a popup still covers it.
