@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +41,7 @@ public:
         _frames.clear();
         _steps.clear();
         _mostDrawCalls = 0;
+        _processorAtStart = processorMilliseconds();
     }
 
     void report(benchmark::State& state) {
@@ -54,9 +56,19 @@ public:
         state.counters["worst_ms"] = _frames.back();
         state.counters["step_median_ms"] = median(_steps);
         state.counters["draw_calls"] = _mostDrawCalls;
+        // What a frame costs all the threads together, which depends far less than its time on what else the machine
+        // is running.
+        state.counters["processor_ms"] =
+            (processorMilliseconds() - _processorAtStart) / static_cast<double>(_frames.size());
     }
 
 private:
+    static double processorMilliseconds() {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+    }
+
     void drawn(const std::function<void()>& step) {
         gl::Renderer& renderer = Window::instance().surface().renderer();
         _steps.push_back(millisecondsOf(step));
@@ -72,6 +84,7 @@ private:
     std::vector<double> _frames;
     std::vector<double> _steps;
     int _mostDrawCalls = 0;
+    double _processorAtStart = 0;
 };
 
 /// The set-up reaches the screen; only the frames of the play are counted.
