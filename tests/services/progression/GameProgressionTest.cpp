@@ -4,6 +4,9 @@
 #include "services/user/User.h"
 #include "support/RuntimeTest.h"
 
+#include <cmath>
+#include <random>
+
 namespace pellamor {
 namespace {
 
@@ -55,6 +58,58 @@ TEST_F(Progression, TurnsStakesIntoExperience) {
         begin(each.levels, each.start);
         GameProgression::addcoins(user, each.stake);
         EXPECT_EQ(levelPointsXp(), each.levelPointsXp) << each.what;
+    }
+}
+
+/// The rule as the player's progress has always followed it, one percent a pass, so that the quicker conversion can be
+/// held against it on tables nobody wrote by hand.
+std::array<int, 4> convertOnePassAtATime(const std::vector<std::pair<int, int>>& levels, RawProgression start,
+                                         int stake) {
+    std::size_t level = static_cast<std::size_t>(start.level) - 1;
+    std::int64_t points = std::int64_t{start.points} + stake;
+    std::int64_t xp = start.xp;
+    int reached = 0;
+    if (level + 1 < levels.size()) {
+        const double span = static_cast<double>(levels[level + 1].first) - levels[level].first;
+        const auto step = static_cast<std::int64_t>(std::floor(span / 100 + 0.5));
+        bool due = xp >= levels[level + 1].first;
+        while (due || points >= levels[level].second) {
+            due = false;
+            points = std::max<std::int64_t>(points - levels[level].second, 0);
+            xp += step;
+            if (level + 1 == levels.size()) {
+                break;
+            }
+            if (xp >= levels[level + 1].first) {
+                due = true;
+                ++level;
+                ++reached;
+            }
+        }
+    }
+    return {static_cast<int>(level) + 1, static_cast<int>(points), static_cast<int>(xp), reached};
+}
+
+TEST_F(Progression, ConvertsAsOnePercentAPassWould) {
+    std::mt19937 random(20261229);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same tables on every run
+    const auto draw = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    for (int round = 0; round < 400; ++round) {
+        std::vector<std::pair<int, int>> levels;
+        // Spans from a few XP (a step of nothing) to thousands, now and then one that runs backwards.
+        for (int xp = draw(0, 50), count = draw(2, 6); std::ssize(levels) < count; xp += draw(-60, 3000)) {
+            levels.emplace_back(xp, draw(1, 40));
+        }
+        const RawProgression start{draw(1, static_cast<int>(levels.size())), draw(0, 30),
+                                   levels[0].first + draw(-20, 4000)};
+        const int stake = draw(0, 20000);
+        begin(levels, start);
+        GameProgression::addcoins(user, stake);
+
+        const std::array expected = convertOnePassAtATime(levels, start, stake);
+        const auto [levelId, points, xp] = levelPointsXp();
+        EXPECT_EQ((std::array{levelId, points, xp, static_cast<int>(user.progression()->newLevels.size())}), expected)
+            << "round " << round << ", from level " << start.level << " with " << start.points << " points and "
+            << start.xp << " XP, a stake of " << stake;
     }
 }
 
