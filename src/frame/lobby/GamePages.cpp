@@ -82,9 +82,25 @@ void GamePages::setPage(int page) {
     if (page == _currentGamePageIndex || page < 0 || page >= _gamesPages.numChildren() || _move.isActive()) {
         return;
     }
-    const float side = page > _currentGamePageIndex ? 1 : -1;
-    DisplayObject& leaving = _gamesPages.childAt(std::exchange(_currentGamePageIndex, page));
-    DisplayObject& coming = _gamesPages.childAt(page);
+    const int oldPage = std::exchange(_currentGamePageIndex, page);
+    if (page < oldPage) {
+        movePageRight(oldPage, page);
+    } else {
+        movePageLeft(oldPage, page);
+    }
+}
+
+void GamePages::movePageLeft(int oldPage, int newPage) {
+    movePage(oldPage, newPage, 1);
+}
+
+void GamePages::movePageRight(int oldPage, int newPage) {
+    movePage(oldPage, newPage, -1);
+}
+
+void GamePages::movePage(int oldPage, int newPage, float side) {
+    DisplayObject& leaving = _gamesPages.childAt(oldPage);
+    DisplayObject& coming = _gamesPages.childAt(newPage);
 
     tween(leaving, MOVE_SECONDS).position({-side * (leaving.width() + PAGE_GAP), 0});
     coming.setVisible(true);
@@ -95,7 +111,7 @@ void GamePages::setPage(int page) {
         leaving.setX(0);
         updateArrows();
     });
-    _pageIndicator.setCurrentPage(page);
+    _pageIndicator.setCurrentPage(newPage);
     hideGameTooltip();
     updateArrows();
 }

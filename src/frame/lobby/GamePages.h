@@ -46,6 +46,10 @@ public:
     bool isGameTooltipShown() const { return _gameTip.visible(); }
 
 private:
+    /// The old page leaves to the left, or to the right, and the new one comes from the other side.
+    void movePageLeft(int oldPage, int newPage);
+    void movePageRight(int oldPage, int newPage);
+    void movePage(int oldPage, int newPage, float side);
     Ref<DisplayObject> makeGameIcon(int index);
     Sprite& getGameIcon(int index) const;
     static void showLock(Sprite& icon, const GameInfo& info, bool locked);

@@ -26,7 +26,7 @@ std::string searchForm(const std::string& text) {
 
 }  // namespace
 
-void sortByName(std::vector<Friend>& friends) {
+void sortNames(std::vector<Friend>& friends) {
     std::ranges::stable_sort(friends, {}, &Friend::name);
 }
 
@@ -58,7 +58,7 @@ FriendPicker::FriendPicker(Controls controls, std::function<void(int)> onChanged
     controls.searchText.setTouchable(false);
     controls.searchInput.on(TextInput::FOCUS_IN, this, &FriendPicker::onFocusIn);
     controls.searchInput.on(TextInput::FOCUS_OUT, this, &FriendPicker::onFocusOut);
-    controls.selectAll.on(Event::TRIGGERED, this, &FriendPicker::onSelectAll);
+    controls.selectAll.on(Event::TRIGGERED, this, &FriendPicker::onSelectAllFriends);
     controls.list.on(Event::CHANGE, this, &FriendPicker::onListChanged);
 }
 
@@ -100,7 +100,7 @@ void FriendPicker::onSearchChanged() {
     onListChanged();
 }
 
-void FriendPicker::onSelectAll() {
+void FriendPicker::onSelectAllFriends() {
     selectFirst(_controls.list, _controls.selectAll.toggled() ? std::min(_listedCount, MAX_SELECTED) : 0);
 }
 

@@ -12,7 +12,7 @@ class TextField;
 class TextInput;
 
 /// By a plain comparison of the names, so capitals come before small letters.
-void sortByName(std::vector<Friend>& friends);
+void sortNames(std::vector<Friend>& friends);
 /// Those whose name contains the text, in capitals or not.
 std::vector<Friend> searchByName(const std::vector<Friend>& friends, const std::string& text);
 /// Of a list of friends, in the order in which they were selected.
@@ -51,7 +51,7 @@ private:
     void onFocusIn();
     void onFocusOut();
     void onSearchChanged();
-    void onSelectAll();
+    void onSelectAllFriends();
     void onListChanged();
 
     Controls _controls;

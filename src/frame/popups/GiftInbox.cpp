@@ -33,7 +33,7 @@ GiftInbox::GiftInbox(Sprite& screen, Callbacks callbacks)
       _callbacks(std::move(callbacks)) {
     screen.setVisible(false);
     _infoText.setVisible(false);
-    _list.on(Event::TRIGGERED, this, &GiftInbox::onRowTriggered);
+    _list.on(Event::TRIGGERED, this, &GiftInbox::colletGift);
 }
 
 void GiftInbox::load() {
@@ -54,7 +54,11 @@ bool GiftInbox::isShown() const {
 
 void GiftInbox::setShown(bool shown) {
     _screen.setVisible(shown);
-    if (!shown || _state == State::Loaded) {
+    checkGiftsToCollect();
+}
+
+void GiftInbox::checkGiftsToCollect() {
+    if (!isShown() || _state == State::Loaded) {
         spinner().finishLoading();
         return;
     }
@@ -73,7 +77,7 @@ void GiftInbox::onLoadFailed(const RequestFailure& failure) {
     }
 }
 
-void GiftInbox::onRowTriggered(const Event& event) {
+void GiftInbox::colletGift(const Event& event) {
     const auto* tapped = _list.itemOf<AppRequest>(event);
     if (!tapped) {
         return;
@@ -103,10 +107,11 @@ void GiftInbox::redeemGift(const std::string& requestId) {
     };
     spinner().startLoading();
     collectGift(
-        *this, requestId, [this, requestId](const CollectedGift& gift) { onGiftCollected(requestId, gift); }, onFailed);
+        *this, requestId, [this, requestId](const CollectedGift& gift) { collectGiftComplete(requestId, gift); },
+        onFailed);
 }
 
-void GiftInbox::onGiftCollected(const std::string& requestId, const CollectedGift& gift) {
+void GiftInbox::collectGiftComplete(const std::string& requestId, const CollectedGift& gift) {
     spinner().finishLoading();
     playEffect("gift_received_snd");
     if (gift.type == "play") {
@@ -119,11 +124,6 @@ void GiftInbox::onGiftCollected(const std::string& requestId, const CollectedGif
 }
 
 void GiftInbox::redeemSharedBonus(std::int64_t bonusId) {
-    const auto onConsumed = [this](const BalanceChange& balance) {
-        spinner().finishLoading();
-        balance.apply();
-        callIfSet(_callbacks.coins);
-    };
     const auto onFailed = [](const RequestFailure& failure) {
         spinner().finishLoading();
         if (!failure.refused) {
@@ -131,7 +131,13 @@ void GiftInbox::redeemSharedBonus(std::int64_t bonusId) {
         }
     };
     spinner().startLoading();
-    consumeBonus(*this, bonusId, onConsumed, onFailed);
+    consumeBonus(*this, bonusId, guard(&GiftInbox::onConsumeSharedBonus), onFailed);
+}
+
+void GiftInbox::onConsumeSharedBonus(const BalanceChange& balance) {
+    spinner().finishLoading();
+    balance.apply();
+    callIfSet(_callbacks.coins);
 }
 
 void GiftInbox::removeRow(const std::string& requestId) {

@@ -31,11 +31,14 @@ public:
 private:
     enum class State { Waiting, Loaded, Failed };
 
+    /// The spinner stays while the shown screen waits for its requests.
+    void checkGiftsToCollect();
     void onLoadFailed(const RequestFailure& failure);
-    void onRowTriggered(const Event& event);
+    void colletGift(const Event& event);
     void redeemGift(const std::string& requestId);
-    void onGiftCollected(const std::string& requestId, const CollectedGift& gift);
+    void collectGiftComplete(const std::string& requestId, const CollectedGift& gift);
     void redeemSharedBonus(std::int64_t bonusId);
+    void onConsumeSharedBonus(const BalanceChange& balance);
     void removeRow(const std::string& requestId);
     void showWhetherEmpty();
 

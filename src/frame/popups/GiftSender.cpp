@@ -74,16 +74,20 @@ void GiftSender::addToAllFriends(const FriendsAnswer& answer) {
 }
 
 void GiftSender::initializeList() {
-    const auto isExcluded = [this](const Friend& person) {
-        return _excludedIds && std::ranges::count(*_excludedIds, person.id) > 0;
-    };
     for (std::vector<Friend>* friends : {&*_allFriends, &*_appFriends}) {
-        sortByName(*friends);
-        std::erase_if(*friends, isExcluded);
+        sortNames(*friends);
+        filterExcludedIds(*friends);
     }
     _picker->setSearchable(*_allFriends);
     _picker->show(*_allFriends);
     LoaderIcon::getInstance().finishLoading();
+}
+
+void GiftSender::filterExcludedIds(std::vector<Friend>& friends) const {
+    if (_excludedIds) {
+        std::erase_if(friends,
+                      [this](const Friend& person) { return std::ranges::count(*_excludedIds, person.id) > 0; });
+    }
 }
 
 void GiftSender::onFriendsTab(const Button& tapped, Button& other) {

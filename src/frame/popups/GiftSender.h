@@ -21,6 +21,7 @@ private:
     void onGameFriends(const FriendsAnswer& answer);
     void addToAllFriends(const FriendsAnswer& answer);
     void initializeList();
+    void filterExcludedIds(std::vector<Friend>& friends) const;
     void onFriendsTab(const Button& tapped, Button& other);
     void onSendGiftButton();
 

@@ -31,7 +31,7 @@ void InviteFriendsPopup::init() {
 
 void InviteFriendsPopup::onFriends(const FriendsAnswer& answer) {
     std::vector<Friend> friends = answer.friends;
-    sortByName(friends);
+    sortNames(friends);
     _picker->show(friends);
     _picker->setSearchable(std::move(friends));
     LoaderIcon::getInstance().finishLoading();

@@ -48,7 +48,8 @@ bool LoginFlow::needsConnecting() const {
 }
 
 void LoginFlow::askToConnect(Callback onConnected, Callback onDeclined) {
-    _prompts->FacebookAskToConnect(guard([=, this] { LoginFacebookAndInvoke(onConnected, onDeclined); }), onDeclined);
+    _prompts->FacebookAskToConnect(guard([=, this] { LoginFacebookAndInvokeWithParams(onConnected, onDeclined); }),
+                                   onDeclined);
 }
 
 void LoginFlow::setLoginStatus(const LoginStatus& status) {
@@ -59,7 +60,7 @@ void LoginFlow::setLoginStatus(const LoginStatus& status) {
     load(status.accessToken, _sessionCallback);
 }
 
-void LoginFlow::LoginFacebookAndInvoke(Callback success, Callback failed) {
+void LoginFlow::LoginFacebookAndInvokeWithParams(Callback success, Callback failed) {
     beginChange();
     // After a failed first login, this one opens the session instead.
     const Callback onLoaded = _hasGameList ? std::move(success) : _sessionCallback;

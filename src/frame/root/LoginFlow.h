@@ -31,7 +31,7 @@ public:
 
 private:
     void setLoginStatus(const LoginStatus& status);
-    void LoginFacebookAndInvoke(Callback success, Callback failed);
+    void LoginFacebookAndInvokeWithParams(Callback success, Callback failed);
     void askToMerge(Callback accept, Callback guest, Callback reject);
     void load(const std::string& accessToken, Callback onLoaded, Callback onFailed = {});
     void onUserLoaded(const Callback& then);

@@ -70,8 +70,8 @@ void PopupOpeners::openGiftsPopup() {
     }
     _popups.open<GiftsPopup>({"mobile_gifts.zkb", "Gifts"}, [this](GiftsPopup& popup) {
         popup.setCloseCallback(generalClose());
-        popup.setFreespinCollectedCallback(_lobby.guard(&Lobby::focusGameSelection));
-        popup.setCoinCollectedCallback(_lobby.guard(&Lobby::focusBalance));
+        popup.setFreespinCollectedCallback(guard(&PopupOpeners::onFreespinCollected));
+        popup.setCoinCollectedCallback(guard(&PopupOpeners::onCoinCollected));
         popup.setExcludedIds(_user.excludedIds());
         popup.setUser(_user);
         popup.loadAppRequests();
@@ -190,6 +190,14 @@ void PopupOpeners::onConsumeBonusComplete(const BalanceChange& balance, Callback
     _lobby.focusBalance();
     balance.apply();
     delay(BONUS_SHOWN_SECONDS, std::move(callback));
+}
+
+void PopupOpeners::onFreespinCollected() {
+    _lobby.focusGameSelection();
+}
+
+void PopupOpeners::onCoinCollected() {
+    _lobby.focusBalance();
 }
 
 void PopupOpeners::prepare(UserPopup& popup) {

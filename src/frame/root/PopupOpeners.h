@@ -46,6 +46,9 @@ private:
     /// Closes the popup, and answers false, when no game waits.
     bool showNextGame(UnlockedGamePopup& popup);
     void onConsumeBonusComplete(const BalanceChange& balance, Callback callback);
+    /// The gifts popup has given the player free rounds, or coins.
+    void onFreespinCollected();
+    void onCoinCollected();
     void prepare(UserPopup& popup);
     Popup::CloseCallback generalClose();
     ShareCoinsCallback coinSharing();

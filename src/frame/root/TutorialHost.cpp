@@ -30,30 +30,42 @@ void TutorialHost::downloadTutorial(Callback then) {
         callIfSet(then);
     });
     const auto use = [this, onClosed](LibraryLoader& library) -> Tutorial& {
-        auto& tutorial = library.scene<Tutorial>(SCENE);
-        fillLobbyTexts(tutorial);
-        stopMusic("music_loop_snd");
-        show(tutorial, onClosed);
-        return tutorial;
+        return onTutorialDownloaded(library, onClosed);
     };
     _libraries.load({.fileName = "tutorial_mobile.zkb", .use = use, .onFailed = [onClosed] { onClosed(false); }});
 }
 
+Tutorial& TutorialHost::onTutorialDownloaded(LibraryLoader& library, CloseCallback onClosed) {
+    auto& tutorial = library.scene<Tutorial>(SCENE);
+    fillLobbyTexts(tutorial);
+    stopMusic("music_loop_snd");
+    show(tutorial, std::move(onClosed));
+    return tutorial;
+}
+
 void TutorialHost::loadOtherTutorial(const std::string& file, int flagToComplete, Callback callback) {
-    const auto onClosed = [this, flagToComplete, callback](bool /*completed*/) {
-        _user.setWatchedTutorial(_user.watchedTutorial() | flagToComplete);
-        _user.save();
-        callIfSet(callback);
+    const auto onClosed = [this, flagToComplete, callback](bool completed) {
+        onOtherTutorialComplete(completed, flagToComplete, callback);
     };
     const auto use = [this, onClosed](LibraryLoader& library) -> Tutorial& {
-        auto& tutorial = library.scene<Tutorial>(SCENE);
-        show(tutorial, onClosed);
-        return tutorial;
+        return onOtherTutorialDownloaded(library, onClosed);
     };
     _libraries.load({.fileName = file, .use = use, .onFailed = std::move(callback)});
 }
 
-void TutorialHost::show(Tutorial& tutorial, std::function<void(bool)> onClosed) {
+Tutorial& TutorialHost::onOtherTutorialDownloaded(LibraryLoader& library, CloseCallback onClosed) {
+    auto& tutorial = library.scene<Tutorial>(SCENE);
+    show(tutorial, std::move(onClosed));
+    return tutorial;
+}
+
+void TutorialHost::onOtherTutorialComplete(bool /*completed*/, int flagToComplete, const Callback& callback) {
+    _user.setWatchedTutorial(_user.watchedTutorial() | flagToComplete);
+    _user.save();
+    callIfSet(callback);
+}
+
+void TutorialHost::show(Tutorial& tutorial, CloseCallback onClosed) {
     LoaderIcon::getInstance().finishLoading();
     _root.addChild(tutorial);
     tutorial.installCallbacks(guard([this, &tutorial, onClosed = std::move(onClosed)](bool completed) {

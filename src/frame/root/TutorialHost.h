@@ -6,6 +6,7 @@
 
 namespace pellamor {
 
+class LibraryLoader;
 class Lobby;
 class RootLibraries;
 class Sprite;
@@ -29,8 +30,15 @@ public:
     void loadOtherTutorial(const std::string& file, int flagToComplete, Callback callback = {});
 
 private:
-    /// Shows the scene and calls back, with whether it was completed, when it has closed.
-    void show(Tutorial& tutorial, std::function<void(bool)> onClosed);
+    /// Told whether the tutorial was completed.
+    using CloseCallback = std::function<void(bool completed)>;
+
+    Tutorial& onTutorialDownloaded(LibraryLoader& library, CloseCallback onClosed);
+    Tutorial& onOtherTutorialDownloaded(LibraryLoader& library, CloseCallback onClosed);
+    /// Sets the bit whether or not the tutorial was completed.
+    void onOtherTutorialComplete(bool completed, int flagToComplete, const Callback& callback);
+    /// Shows the scene and calls back when it has closed.
+    void show(Tutorial& tutorial, CloseCallback onClosed);
     void fillLobbyTexts(Tutorial& tutorial) const;
     void onLobbyTutorialComplete(bool completed);
     bool hasWatchedLobbyTutorial() const;

@@ -43,7 +43,7 @@ void TavorinInviteFriendsPopup::init() {
 
 void TavorinInviteFriendsPopup::onFriends(const FriendsAnswer& answer) {
     _friends = answer.friends;
-    sortByName(_friends);
+    sortNames(_friends);
     _list->setItems(_friends);
     LoaderIcon::getInstance().finishLoading();
 }
