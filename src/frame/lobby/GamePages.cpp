@@ -56,7 +56,7 @@ void GamePages::updateGames(const ProgressionData& progression) {
     _gamesPages.childAt(_currentGamePageIndex).setVisible(true);
     for (int index = 0; index < std::ssize(_games); ++index) {
         const GameInfo& info = _games[index];
-        showLock(getGameIcon(index), info, isLocked(info, progression));
+        enableGameIcon(getGameIcon(index), info, !isLocked(info, progression));
     }
     updateArrows();
 }
@@ -150,7 +150,8 @@ Sprite& GamePages::getGameIcon(int index) const {
     return dynamic_cast<Sprite&>(page.childAt(index % _grid.iconsPerPage));
 }
 
-void GamePages::showLock(Sprite& icon, const GameInfo& info, bool locked) {
+void GamePages::enableGameIcon(Sprite& icon, const GameInfo& info, bool enabled) {
+    const bool locked = !enabled;
     icon.child("lock").setVisible(locked);
     if (auto* label = icon.findChild<TextField>("lock_label")) {
         label->setVisible(locked);

@@ -52,7 +52,8 @@ private:
     void movePage(int oldPage, int newPage, float side);
     Ref<DisplayObject> makeGameIcon(int index);
     Sprite& getGameIcon(int index) const;
-    static void showLock(Sprite& icon, const GameInfo& info, bool locked);
+    /// Shows or hides the icon's lock. A locked icon still takes taps, for the tooltip that says why.
+    static void enableGameIcon(Sprite& icon, const GameInfo& info, bool enabled);
     void onIndicatorTouch(const TouchEvent& event);
     void updateArrows();
 
