@@ -97,13 +97,12 @@ void Login::onAnswer(Step step, const std::string& text) {
 }
 
 void Login::onError(Step step) {
-    if (step == Step::First) {
+    // After a merge whose answer was lost, the first answer no longer holds the account's coins either.
+    if (step == Step::First || step == Step::Facebook) {
         retryOrGiveUp(step);
         return;
     }
-    if (step != Step::Facebook) {
-        LOG.error("Merge failed. See previous logs for further info.");
-    }
+    LOG.error("Merge failed. See previous logs for further info.");
     if (step == Step::Merge) {
         // Perhaps only the answer got lost. Going on from the first one would then save over the guest's coins.
         send(Step::Facebook);

@@ -154,6 +154,23 @@ TEST_F(Merging, AMergeWhoseAnswerIsLostKeepsTheGuestsCoins) {
     expectAccount(facebook, 130, false);
 }
 
+TEST_F(Merging, AMergeThatCannotBeConfirmedSavesNothingUntilItIsAskedAgain) {
+    probe.setFault("access", Fault::LoseAnswer);
+    choose(accept);
+    EXPECT_THAT(takePaths(), ElementsAre("access/merge", "access/login", "access/login"));
+    EXPECT_EQ(alert(), GIVE_UP);
+    EXPECT_THAT(takeErrors(), HasSubstr("Merge failed."));
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(probe.account(facebook.id).coins, 130);
+
+    closeAlert();
+    probe.setFault("access", Fault::Off);
+    user->load(facebook.accessToken, guest.guestId);
+    settle();
+    choose(accept);
+    expectAccount(facebook, 130, true);
+}
+
 TEST_F(Merging, ARefusedMergeIsTriedAgainAndKeepsTheGuest) {
     probe.setFault("access/merge", Fault::Garbage);
     choose(accept);
