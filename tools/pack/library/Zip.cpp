@@ -44,7 +44,7 @@ std::string zipEntries(const Entries& entries) {
         Source content(zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0));
         const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
         check(index >= 0);
-        content.release();  // the archive's from now on
+        static_cast<void>(content.release());  // the archive's from now on
         zip_set_file_compression(archive.get(), index, isCompressed(bytes) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_dostime(archive.get(), index, 0, FIXED_DATE, 0);
     }
