@@ -64,7 +64,9 @@ void followUpRepeat(const RedemptionRows& rows, const RequestFailure& failure) {
 void followUp(const RedemptionRows& rows, const RequestFailure& failure) {
     AccountSync& sync = AccountSync::instance();
     if (!isRuling(failure)) {
+        // Soon, so that a pack that the server may have paid shows without waiting for the game to save.
         sync.repeatBeforeSave(path(), fieldsOf(rows), readerOf(rows), std::bind_front(followUpRepeat, rows));
+        sync.save();
     } else if (rows.size() <= 1) {
         KeptPurchases::instance().forget(rows);
     } else {

@@ -12,6 +12,8 @@ namespace pellamor {
 namespace {
 
 constexpr double SAVE_DELAY_SECONDS = 1;
+/// How long a save waits for the server again after a repeat before it has gone unanswered.
+constexpr double REPEAT_RETRY_SECONDS = 10;
 
 FormFields updateFields(const User& user, std::int64_t coins) {
     Json scope = Json::array();
@@ -125,10 +127,13 @@ std::int64_t AccountSync::balance() const {
 void AccountSync::repeatThenUpload(std::deque<Turn> repeats) {
     if (std::exchange(_hasRepeatFailed, false)) {
         // The failed repeat has queued itself again; the rest go after it, and the save waits for them all.
-        // It is tried again with the next save or request, not at once against a server that is not answering.
+        // It is tried again later, or with the next save or request, not at once against a server that is not
+        // answering.
         std::ranges::move(repeats, std::back_inserter(_beforeSave));
         _hasSaveFailed = true;
         _isSaveDue = false;
+        _saveTimer.cancel();
+        _saveTimer = delay(REPEAT_RETRY_SECONDS, &AccountSync::saveNow);
         endTurn();
         return;
     }

@@ -42,7 +42,8 @@ public:
     void request(const Owner& owner, std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
 
     /// For a form whose answer got lost: asks again, for nobody, just before a save could overwrite what it credited.
-    /// While a repeat goes unanswered, the save waits: it would overwrite what the server may have paid or charged.
+    /// It goes with a save a second later. While a repeat goes unanswered, the save waits, since it would overwrite
+    /// what the server may have paid or charged, and both are tried again ten seconds later.
     void repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
     /// The same, for any request.
     void repeatBeforeSave(Sender send, AnswerReader reader, OnFailure onFailed);
