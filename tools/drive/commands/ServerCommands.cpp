@@ -117,8 +117,11 @@ void addServerCommands(Commands& commands) {
         // The round history is sent once, lost or not, and the audit explains the balance from it.
         session.probe().setChaos(arguments.number(0) / PERCENT, session.monkeyRandom().next() * 0x1p53,
                                  {"user/insertRounds"});
-        // A library that does not come is an error of the loader's, which the player sees and may try again.
-        session.errors().allow("ZKBLibraryLoader", false);
+        // What the app logs of the faults themselves: a library that does not come, an answer that cannot be read and
+        // a merge that fails. The player sees each, and may try again.
+        for (const char* error : {"ZKBLibraryLoader", "cannot be read", "Merge failed"}) {
+            session.errors().allow(error, false);
+        }
     });
 }
 
