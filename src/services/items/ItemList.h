@@ -33,7 +33,8 @@ public:
     /// Replaces the owned quantities, then notifies the user's observers.
     static void updateUserItems(User& user, const std::vector<ItemQuantity>& rows);
 
-    /// Spends one on the server. The answer is what is left of it, for `updateUserItems`.
+    /// Spends one on the server. The answer is what is left of it, for `updateUserItems`; when the answer is lost,
+    /// the server's bag decides whether it was spent.
     static void useItem(const Owner& owner, const Item& item, OnAnswer<ItemQuantity> success, OnFailure error);
     /// Buys the rows whose quantity is above 0, after the pending save.
     static void buyItems(const Owner& owner, const std::vector<StoreItem>& basket, OnAnswer<BoughtItems> success,

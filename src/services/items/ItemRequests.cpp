@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 // Apart from the catalogue, so that game math can link a `User` without the network and the display.
 
 namespace pellamor {
@@ -39,8 +41,28 @@ BoughtItems readHeldItems(const Json& answer) {
 }  // namespace
 
 void ItemList::useItem(const Owner& owner, const Item& item, OnAnswer<ItemQuantity> success, OnFailure error) {
+    // The server may have spent the item although its answer was lost. Then it holds one fewer than the player has,
+    // and the item is used; when it holds as many, the use failed.
+    User* user = AccountSync::instance().user();
+    const int owned = user ? user->getItem(item.id).quantity : 0;
+    const auto recover = [&owner, itemId = item.id, owned, success, error](const RequestFailure& failure) {
+        if (failure.refused || failure.status != 0) {
+            callIfSet(error, failure);
+            return;
+        }
+        const OnAnswer<BoughtItems> held = owner.guard([=](const BoughtItems& bought) {
+            const auto row = std::ranges::find(bought.items, itemId, &ItemQuantity::itemId);
+            const int left = row == bought.items.end() ? 0 : row->quantity;
+            if (left < owned) {
+                callIfSet(success, ItemQuantity{itemId, left});
+            } else {
+                callIfSet(error, failure);
+            }
+        });
+        AccountSync::instance().request(owner, buyingSender(Json::array()), readInto(readHeldItems, held), error);
+    };
     postJson(owner, "item/useItem", {{"itemId", item.id}}, readInto(readUsedItem, std::move(success)),
-             std::move(error));
+             owner.guard(recover));
 }
 
 void ItemList::buyItems(const Owner& owner, const std::vector<StoreItem>& basket, OnAnswer<BoughtItems> success,
