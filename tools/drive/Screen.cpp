@@ -3,6 +3,7 @@
 #include "drive/Arguments.h"
 #include "platform/Runtime.h"
 #include "platform/controls/SkinnedButton.h"
+#include "platform/input/TouchEvent.h"
 #include "platform/text/TextField.h"
 #include "scenes/display/BaseButton.h"
 
@@ -138,6 +139,15 @@ bool isButton(const DisplayObject& object) {
 
 bool isLive(DisplayObject& object) {
     return enabledState(object).value_or(true) && reachablePoint(object);
+}
+
+bool takesTouches(const DisplayObject& object) {
+    for (const DisplayObject* at = &object; at; at = at->parent()) {
+        if (at->hasListener(TouchEvent::TOUCH)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string textOf(DisplayObject& object) {

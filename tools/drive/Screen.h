@@ -31,6 +31,10 @@ bool isButton(const DisplayObject& object);
 /// Reachable, and not a disabled button.
 bool isLive(DisplayObject& object);
 
+/// Whether a touch on it is heard, by a listener of its own or of a container around it: a button, say, or one of the
+/// picks of a bonus game, which need not be buttons.
+bool takesTouches(const DisplayObject& object);
+
 /// The buttons that a touch reaches, in drawing order.
 std::vector<DisplayObject*> liveButtons();
 

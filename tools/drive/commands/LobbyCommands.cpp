@@ -18,9 +18,12 @@ constexpr double PAGE_SECONDS = 0.7;
 constexpr double FLUSH_SECONDS = 2.5;
 /// How long the way back to the lobby may take, a bonus game played out on the way included.
 constexpr double HOME_PATIENCE = 300;
-/// How often the way back taps a way out, rather than whatever else is live: a round may need playing out first.
+/// How often the way back taps a way out, when there is one, rather than trying things: a round may need playing out
+/// first.
 constexpr double WAY_OUT_SHARE = 0.7;
 constexpr double HOME_PAUSE = 0.3;
+/// How many of the objects that take touches the way back draws, for one that a touch reaches, before it taps anywhere.
+constexpr int TOUCH_TRIES = 20;
 constexpr std::string_view WAY_OUT = "lobby-button|lobby_button|close_button|close-button|exit-help-button|ok_button|"
                                      "collect_button|later_button|cancel_autoplay_button|cancel-button|menu-button";
 
@@ -63,11 +66,27 @@ void openGame(Session& session, const Arguments& arguments) {
     session.settle();
 }
 
+/// What a player trying things would tap: something that takes touches, a button or not, or else anywhere.
+Point somethingToTry(RandomSource& random) {
+    std::vector<DisplayObject*> objects = shownObjects();
+    std::erase_if(objects, [](const DisplayObject* object) { return !takesTouches(*object); });
+    // Whether a touch reaches one is dear to find out, and much of what takes touches lies under the screen on top.
+    for (int tries = 0; tries < TOUCH_TRIES && !objects.empty(); ++tries) {
+        DisplayObject& object = *objects[random.index(objects.size())];
+        if (isLive(object)) {
+            return aimAt(object);
+        }
+    }
+    return {static_cast<float>(random.index(stage().stageWidth())),
+            static_cast<float>(random.index(stage().stageHeight()))};
+}
+
 bool isInLobby() {
     return !root().games()->currentGameInfo() && findLive("leftarrow-button|rightarrow-button");
 }
 
-/// Taps ways out, and now and then anything live, until the lobby is reached: a screen that offers no way back fails.
+/// Taps ways out, and now and then whatever else takes touches, until the lobby is reached: a screen that offers no
+/// way back fails.
 void goHome(Session& session, const Arguments& arguments) {
     const double patience = arguments.size() > 0 ? arguments.number(0) : HOME_PATIENCE;
     RandomSource& random = session.monkeyRandom();
@@ -78,13 +97,9 @@ void goHome(Session& session, const Arguments& arguments) {
         }
         const std::vector<DisplayObject*> buttons = liveButtons();
         stuck.check(!buttons.empty());
-        DisplayObject* target = random.next() < WAY_OUT_SHARE ? findLive(WAY_OUT) : nullptr;
-        if (!target && !buttons.empty()) {
-            target = buttons[random.index(buttons.size())];
-        }
-        if (target) {
-            tapAt(session, aimAt(*target));
-        }
+        // Without a way out, as in a bonus game that keeps the lobby button off, it tries things until one shows.
+        DisplayObject* wayOut = findLive(WAY_OUT);
+        tapAt(session, wayOut && random.next() < WAY_OUT_SHARE ? aimAt(*wayOut) : somethingToTry(random));
         session.wait(HOME_PAUSE);
     }
 }
