@@ -35,6 +35,15 @@ GameLoader& root() {
     return *scene;
 }
 
+/// Both arrows are in reach, live or not: nothing, such as the open menu, lies over the pages of games.
+bool arePagesUncovered() {
+    const auto isReachable = [](std::string_view arrow) {
+        DisplayObject* found = findShown(arrow);
+        return found && reachablePoint(*found);
+    };
+    return isReachable("leftarrow-button") && isReachable("rightarrow-button");
+}
+
 void turnPagesTo(Session& session, const std::string& icon, std::string_view arrowName) {
     while (!findShown(icon)) {
         DisplayObject* arrow = findLive(arrowName);
@@ -54,7 +63,7 @@ void openGame(Session& session, const Arguments& arguments) {
         fail("the catalogue has no game '{}'", arguments[0]);
     }
     const std::string icon = fmt::format("game_{}", game - games.begin());
-    if (!session.waitUntil([] { return findLive("leftarrow-button|rightarrow-button") != nullptr; })) {
+    if (!session.waitUntil([] { return arePagesUncovered() && findLive("leftarrow-button|rightarrow-button"); })) {
         fail("the pages of games are covered");
     }
     turnPagesTo(session, icon, "rightarrow-button");
@@ -82,7 +91,7 @@ Point somethingToTry(RandomSource& random) {
 }
 
 bool isInLobby() {
-    return !root().games()->currentGameInfo() && findLive("leftarrow-button|rightarrow-button");
+    return !root().games()->currentGameInfo() && arePagesUncovered();
 }
 
 /// Taps ways out, and now and then whatever else takes touches, until the lobby is reached: a screen that offers no
