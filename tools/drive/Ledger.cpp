@@ -3,6 +3,8 @@
 #include "drive/Arguments.h"
 #include "services/progression/GameProgression.h"
 
+#include <nlohmann/json.hpp>
+
 #include <span>
 
 namespace pellamor::drive {
@@ -44,6 +46,11 @@ std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft,
          round.coinsEnd);
 }
 
+/// A bingo round on a gifted play is logged as costing nothing for its cards; a slot round is logged with its stake.
+bool isGiftedBingo(const server::LoggedRound& round) {
+    return typeOf(round.gameId) == "bingo" && nlohmann::json::parse(round.record).value("spent_base", -1) == 0;
+}
+
 }  // namespace
 
 Ledger::Ledger(std::int64_t accountId, const server::AccountReport& account, int paidLevel)
@@ -52,9 +59,13 @@ Ledger::Ledger(std::int64_t accountId, const server::AccountReport& account, int
 
 void Ledger::reconcile(const server::AccountReport& account, int paidLevel, std::int64_t otherCoins,
                        bool roundsSpanOthers) const {
+    const auto rounds = std::span(account.rounds).subspan(_rounds);
+    // The plays that were spent, not those that were there: a round that spans others may look gifted while it was
+    // paid before the gift came. What bingo took of them leaves the slot rounds' share.
+    int freeplaysLeft = _freeplays + account.freeplaysGiven - _freeplaysGiven - account.freeplays;
+    freeplaysLeft -= static_cast<int>(std::ranges::count_if(rounds, isGiftedBingo));
     std::int64_t played = 0;
-    int freeplaysLeft = _freeplays + account.freeplaysGiven - _freeplaysGiven;
-    for (const server::LoggedRound& round : std::span(account.rounds).subspan(_rounds)) {
+    for (const server::LoggedRound& round : rounds) {
         played += checkedChange(round, freeplaysLeft, roundsSpanOthers);
     }
 
