@@ -19,6 +19,29 @@ std::string typeOf(int gameId) {
     return game->type;
 }
 
+/// What a hand of blackjack did to the balance: its win, less all that lay on the table (doubles, splits and insurance
+/// included), plus the bets that pushes gave back at once, outside the win.
+std::int64_t blackjackOutcome(const server::LoggedRound& round) {
+    const nlohmann::json cards =
+        nlohmann::json::parse(nlohmann::json::parse(round.record).at("lottery").get<std::string>());
+    constexpr int BEST = 21;
+    const nlohmann::json& dealer = cards.at("dealer");
+    const int dealerScore = dealer.at("score");
+    double laid = 0;
+    double pushed = 0;
+    for (const nlohmann::json& hand : cards.at("player")) {
+        const double bet = hand.at("totalBet");
+        const int score = hand.at("score");
+        laid += bet;
+        // On 21 each, the hand with fewer cards wins.
+        if (hand.at("payment") == 0 && score <= BEST && score == dealerScore &&
+            (score < BEST || hand.at("cards").size() == dealer.at("cards").size())) {
+            pushed += bet;
+        }
+    }
+    return round.win + static_cast<std::int64_t>(pushed) - static_cast<std::int64_t>(laid);
+}
+
 /// What the round did to the balance. With `spansOthers`, coins may have come or gone elsewhere while it was open, and
 /// since its record holds those too, they are left to the rest of the reckoning.
 std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft, bool spansOthers) {
@@ -26,12 +49,10 @@ std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft,
     const std::string type = typeOf(round.gameId);
     const auto holds = [&](std::int64_t own) { return change == own || spansOthers; };
     if (type == "blackjack") {
-        // Its record begins after the deal's debit, and leaves out what doubles, splits and insurance cost.
-        if (change <= round.win) {
-            return change - round.stake;
-        }
-        if (spansOthers) {
-            return round.win - round.stake;
+        // Its record begins after the deal's debit.
+        const std::int64_t own = blackjackOutcome(round);
+        if (holds(own + round.stake)) {
+            return own;
         }
     } else if (change == round.win - round.stake) {
         return change;
