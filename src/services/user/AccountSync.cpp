@@ -100,8 +100,10 @@ void AccountSync::takeNextTurn() {
     }
     bool savesFirst = _isSaveDue;
     if (!_turns.empty()) {
-        // One save at most, so that a game that keeps saving cannot hold a request up.
-        savesFirst = !std::exchange(_isTurnPrepared, true) && (_isSaveDue || _saveTimer.isPending() || _hasSaveFailed);
+        // One save at most, so that a game that keeps saving cannot hold a request up. The repeats go with it: an
+        // answer with a balance cannot tell what it brings from what a lost answer had paid before.
+        savesFirst = !std::exchange(_isTurnPrepared, true) &&
+                     (_isSaveDue || _saveTimer.isPending() || _hasSaveFailed || !_beforeSave.empty());
     }
     if (savesFirst && user()) {
         _isBusy = true;

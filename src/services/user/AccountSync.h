@@ -13,7 +13,8 @@ class User;
 /// The one line on which the balance travels between the device and the server, so that neither overwrites the other.
 ///
 /// Saves, logins and requests whose answer carries a balance take turns, one at a time, and a save that is waiting
-/// goes before the other two. When the app exits, the waiting save leaves at once.
+/// goes before the other two, as do the repeats of requests whose answers got lost. When the app exits, the waiting
+/// save leaves at once.
 class AccountSync : public Owner {
 public:
     /// Has the line to itself until it calls `done`. `isSaved` is false when the save before it has failed.
@@ -41,7 +42,8 @@ public:
     /// The same, for a form.
     void request(const Owner& owner, std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
 
-    /// For a form whose answer got lost: asks again, for nobody, just before a save could overwrite what it credited.
+    /// For a form whose answer got lost: asks again, for nobody, just before a save could overwrite what it credited,
+    /// or another answer with a balance could mistake it for its own.
     /// It goes with a save a second later. While a repeat goes unanswered, the save waits, since it would overwrite
     /// what the server may have paid or charged, and both are tried again ten seconds later.
     void repeatBeforeSave(std::string path, FormFields fields, AnswerReader reader, OnFailure onFailed);
