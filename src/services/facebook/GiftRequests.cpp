@@ -31,11 +31,8 @@ CollectedGift readGift(const Json& answer) {
     if (gift.type == "coin") {
         gift.balance = sync.receiveBalance(json::required<std::int64_t>(answer, "coins"));
     } else if (gift.type == "play") {
-        gift.freeplays = json::required<int>(answer, "freeplays");
         // At once, or the next save would take them away again.
-        if (User* user = sync.user()) {
-            user->setPendingFreeplays(gift.freeplays);
-        }
+        gift.freeplays = sync.receiveFreeplays(json::required<std::int64_t>(answer, "freeplays"));
     }
     return gift;
 }

@@ -15,7 +15,7 @@ constexpr double SAVE_DELAY_SECONDS = 1;
 /// How long a save waits for the server again after a repeat before it has gone unanswered.
 constexpr double REPEAT_RETRY_SECONDS = 10;
 
-FormFields updateFields(const User& user, std::int64_t coins) {
+FormFields updateFields(const User& user, std::int64_t coins, int freeplays) {
     Json scope = Json::array();
     Json data = Json::array();
     const auto add = [&](const char* name, Json values) {
@@ -27,7 +27,7 @@ FormFields updateFields(const User& user, std::int64_t coins) {
     if (const ProgressionData* progress = user.progression()) {
         add("progression", {{"level", progress->level->id}, {"xp", progress->xp}, {"points", progress->points}});
     }
-    add("freeplays", {{"freeplays", user.pendingFreeplays()}});
+    add("freeplays", {{"freeplays", freeplays}});
     return {{"data", json::write(data)}, {"scope", json::write(scope)}};
 }
 
@@ -56,6 +56,7 @@ void AccountSync::begin(DatabaseUser& user) {
     _isSaveDue = _hasSaveFailed = false;
     _serverCoins = user.coins();
     _unappliedCoins = 0;
+    _serverFreeplays = user.pendingFreeplays();
 }
 
 User* AccountSync::user() const {
@@ -156,13 +157,16 @@ void AccountSync::upload() {
         return;
     }
     const std::int64_t coins = balance();
-    const auto onSaved = [this, coins] {
+    const int freeplays = user()->pendingFreeplays();
+    const auto onSaved = [this, coins, freeplays] {
         _serverCoins = coins;
+        _serverFreeplays = freeplays;
         _hasSaveFailed = false;
         endTurn();
     };
     postForm(
-        *this, pathOf("user/update/"), updateFields(*user(), coins), [onSaved](const Json&) { return onSaved; },
+        *this, pathOf("user/update/"), updateFields(*user(), coins, freeplays),
+        [onSaved](const Json&) { return onSaved; },
         [this](const RequestFailure&) {
             _hasSaveFailed = true;
             endTurn();
@@ -233,6 +237,16 @@ BalanceChange AccountSync::receiveBalance(std::int64_t serverCoins, std::optiona
                     user()->setCoins(std::max<std::int64_t>(user()->coins() + amount, 0));
                 }
             })};
+}
+
+int AccountSync::receiveFreeplays(std::int64_t serverCount) {
+    const std::int64_t given = serverCount - std::exchange(_serverFreeplays, serverCount);
+    User* account = user();
+    if (!account) {
+        return 0;
+    }
+    account->setPendingFreeplays(account->pendingFreeplays() + given);
+    return account->pendingFreeplays();
 }
 
 }  // namespace pellamor

@@ -69,6 +69,9 @@ public:
 
     /// For a reader, as its last step: the change to the balance, which is the server's own unless it is `known`.
     BalanceChange receiveBalance(std::int64_t serverCoins, std::optional<std::int64_t> known = {});
+    /// For a reader: adds what the server has given of free plays since it last told or was told their count, and
+    /// returns the new count. A repeat asks before the save, when the server has not yet heard of the plays spent.
+    int receiveFreeplays(std::int64_t serverCount);
 
 private:
     friend class Runtime;
@@ -100,6 +103,7 @@ private:
 
     std::int64_t _serverCoins = 0;
     std::int64_t _unappliedCoins = 0;
+    std::int64_t _serverFreeplays = 0;
 };
 
 }  // namespace pellamor
