@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <span>
 
 namespace pellamor::drive {
@@ -42,9 +43,15 @@ std::int64_t blackjackOutcome(const server::LoggedRound& round) {
     return round.win + static_cast<std::int64_t>(pushed) - static_cast<std::int64_t>(laid);
 }
 
+/// The stakes of the slot rounds that took a gifted play or were paid, which a round that spans others cannot tell:
+/// how many rounds there are of each stake.
+using Undecided = std::map<std::int64_t, int>;
+
 /// What the round did to the balance. With `spansOthers`, coins may have come or gone elsewhere while it was open, and
-/// since its record holds those too, they are left to the rest of the reckoning.
-std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft, bool spansOthers) {
+/// since its record holds those too, they are left to the rest of the reckoning; a slot round is then taken as paid,
+/// and noted in `undecided`.
+std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft, bool spansOthers,
+                           Undecided& undecided) {
     const std::int64_t change = round.coinsEnd - round.coinsStart;
     const std::string type = typeOf(round.gameId);
     const auto holds = [&](std::int64_t own) { return change == own || spansOthers; };
@@ -56,15 +63,32 @@ std::int64_t checkedChange(const server::LoggedRound& round, int& freeplaysLeft,
         }
     } else if (change == round.win - round.stake) {
         return change;
-    } else if (type == "slot" && freeplaysLeft > 0 && holds(round.win)) {
+    } else if (type == "slot" && freeplaysLeft > 0 && change == round.win) {
         // A spin takes a gifted play while there is one, and is logged with the stake that it did not cost.
         --freeplaysLeft;
         return round.win;
-    } else if (holds(round.win - round.stake)) {
+    } else if (spansOthers) {
+        if (type == "slot") {
+            ++undecided[round.stake];
+        }
         return round.win - round.stake;
     }
     fail("a round that staked {} and won {} took the balance from {} to {}", round.stake, round.win, round.coinsStart,
          round.coinsEnd);
+}
+
+/// Whether `count` of the undecided rounds, taken as gifted, give back exactly `sum`.
+bool addsUp(const Undecided& undecided, Undecided::const_iterator from, int count, std::int64_t sum) {
+    if (from == undecided.end()) {
+        return count == 0 && sum == 0;
+    }
+    const auto [stake, rounds] = *from;
+    for (int gifted = 0; gifted <= std::min(rounds, count); ++gifted) {
+        if (addsUp(undecided, std::next(from), count - gifted, sum - stake * gifted)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// A bingo round on a gifted play is logged as costing nothing for its cards; a slot round is logged with its stake.
@@ -86,15 +110,26 @@ void Ledger::reconcile(const server::AccountReport& account, int paidLevel, std:
     int freeplaysLeft = _freeplays + account.freeplaysGiven - _freeplaysGiven - account.freeplays;
     freeplaysLeft -= static_cast<int>(std::ranges::count_if(rounds, isGiftedBingo));
     std::int64_t played = 0;
+    Undecided undecided;
     for (const server::LoggedRound& round : rounds) {
-        played += checkedChange(round, freeplaysLeft, roundsSpanOthers);
+        played += checkedChange(round, freeplaysLeft, roundsSpanOthers, undecided);
     }
 
-    const std::int64_t rest = account.coins - _coins - played - otherCoins;
     std::int64_t bonuses = 0;
     for (int level = _paidLevel + 1; level <= paidLevel; ++level) {
         bonuses += GameProgression::getLevelInfo(level)->levelUpBonus;
     }
+    // The gifted plays still to place went to as many undecided rounds, in whatever order the gifts came.
+    const std::int64_t unexplained = account.coins - _coins - played - otherCoins - bonuses;
+    int undecidedRounds = 0;
+    for (const auto& [stake, count] : undecided) {
+        undecidedRounds += count;
+    }
+    if (unexplained != 0 &&
+        addsUp(undecided, undecided.begin(), std::clamp(freeplaysLeft, 0, undecidedRounds), unexplained)) {
+        played += unexplained;
+    }
+    const std::int64_t rest = account.coins - _coins - played - otherCoins;
     if (rest != bonuses) {
         fail("the balance went from {} to {}: {:+} in {} rounds, {:+} for levels, and {:+} where {:+} were expected",
              _coins, account.coins, played, account.rounds.size() - _rounds, bonuses, rest - bonuses + otherCoins,
