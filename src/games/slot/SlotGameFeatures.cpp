@@ -39,6 +39,7 @@ void SlotGame::startFeature() {
         disableAutoPlay();
     }
     disableActionsForPlay();
+    LOG.info("The round goes on in its {}", _isOnFreespin ? "free spins" : "bonus game");
     _isOnFreespin ? startFreespins() : startBonus();
 }
 
