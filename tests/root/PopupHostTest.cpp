@@ -42,6 +42,18 @@ TEST_F(PopupHostTest, TheMaskStaysAndTheGameWaitsWhileAnyPopupIsShown) {
     play("tap close-button\nwait 1\nexpect-enabled menu-button");
 }
 
+TEST_F(PopupHostTest, AStoreOpenedAgainWhileOnDisplayIsBroughtForwardNotCopied) {
+    startInGame().dispatch(Game::BUY_COINS);
+    play("settle");
+    game().dispatch(Game::BUY_COINS);
+    play("settle");
+    const auto stores = std::ranges::count_if(
+        root().children(), [](const auto& child) { return dynamic_cast<const BuyCoinsPopup*>(child.get()); });
+    EXPECT_EQ(stores, 1) << "a second copy of the library would take the first one's sounds away when it goes";
+    play("tap close-button\nwait 1\ngone popup_mask 0");
+    EXPECT_FALSE(game().isHeld);
+}
+
 TEST_F(PopupHostTest, AnotherTutorialSetsItsBitEvenWhenItIsLeftEarly) {
     start();
     root().user().setWatchedTutorial(1);

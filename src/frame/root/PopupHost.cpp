@@ -10,6 +10,8 @@
 #include "scenes/display/LoaderIcon.h"
 #include "services/analytics/Analytics.h"
 
+#include <algorithm>
+
 namespace pellamor {
 namespace {
 
@@ -43,6 +45,10 @@ float PopupHost::fitScale(Size stage, Size popup) {
 }
 
 void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)> prepare) {
+    if (Sprite* shown = shownFrom(opening.fileName)) {
+        addPopup(*shown);
+        return;
+    }
     if (opening.holdsGameWhileLoading) {
         holdGame();
     }
@@ -53,6 +59,7 @@ void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)
         }
         Sprite& popup = prepare(library);
         if (!popup.isDisposed()) {
+            _opened.insert_or_assign(opening.fileName, refTo(popup));
             addPopup(popup);
             Analytics::trackView(opening.view);
         }
@@ -114,6 +121,12 @@ void PopupHost::resumeGame() {
     if (_shown.empty()) {
         _games.closeExternalPopup();
     }
+}
+
+Sprite* PopupHost::shownFrom(const std::string& fileName) const {
+    const auto opened = _opened.find(fileName);
+    const Ref<Sprite> popup = opened == _opened.end() ? nullptr : opened->second.lock();
+    return popup && std::ranges::find(_shown, popup) != _shown.end() ? popup.get() : nullptr;
 }
 
 void PopupHost::takeOff(Sprite& popup) {

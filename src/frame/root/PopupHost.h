@@ -3,6 +3,8 @@
 #include "platform/display/Sprite.h"
 #include "scenes/loaders/LibraryLoader.h"
 
+#include <map>
+
 namespace pellamor {
 
 class GameHost;
@@ -26,7 +28,8 @@ public:
 
     PopupHost(Sprite& root, RootLibraries& libraries, GameHost& games);
 
-    /// Loads a library, hands its scene "main" to `prepare` and shows it.
+    /// Loads a library, hands its scene "main" to `prepare` and shows it. A popup of that library on display already is
+    /// only popped in again: a second copy would take the names of its sounds and fonts with it when it goes.
     template <class T>
     void open(Opening opening, std::function<void(T&)> prepare) {
         openScene(std::move(opening), [prepare = std::move(prepare)](LibraryLoader& library) -> Sprite& {
@@ -56,6 +59,7 @@ public:
 
 private:
     void openScene(Opening opening, std::function<Sprite&(LibraryLoader&)> prepare);
+    Sprite* shownFrom(const std::string& fileName) const;
     void takeOff(Sprite& popup);
     void onStageResize();
     void blockClick(Event& event);
@@ -66,6 +70,8 @@ private:
     Ref<Quad> _mask;
     Tween _maskTween;
     std::vector<Ref<Sprite>> _shown;  // from the bottom
+    /// The popup last opened from each library, by its file.
+    std::map<std::string, std::weak_ptr<Sprite>, std::less<>> _opened;
 };
 
 }  // namespace pellamor
