@@ -85,7 +85,8 @@ void AccountSync::saveNow() {
 
 void AccountSync::onExiting() {
     _hasExited = true;
-    if (_saveTimer.isPending()) {
+    // A failed update is not sent again while the app runs, but the next start would take the server's balance.
+    if (_saveTimer.isPending() || _hasSaveFailed) {
         saveNow();
     }
 }

@@ -116,5 +116,14 @@ TEST_F(Saving, ExitingSendsTheRoundThatAGameSettlesThenBehindTheSaveUnderWay) {
     EXPECT_EQ(stored().rounds.size(), 2u);
 }
 
+TEST_F(Saving, ExitingSendsWhatAFailedUpdateLeftBehind) {
+    probe.setFault("user/update", Fault::Status500);
+    win(50);
+    runFor(3);
+    probe.setFault("user/update", Fault::Off);
+    Application::instance().exit();
+    EXPECT_EQ(stored().coins, 150);
+}
+
 }  // namespace
 }  // namespace pellamor
