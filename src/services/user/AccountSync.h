@@ -33,6 +33,8 @@ public:
 
     /// Uploads the record a second after the last call. Before the first login there is nothing to save.
     void save();
+    /// The last upload failed. Nothing is sent again until the next save, which takes the whole record.
+    bool hasSaveFailed() const { return _hasSaveFailed; }
 
     void enqueue(Turn turn);
 
