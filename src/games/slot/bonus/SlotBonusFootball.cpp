@@ -77,10 +77,13 @@ void SlotBonusFootball::reset() {
         spot->setEnabled(false);
     }
     _totalWon = data().prize;
+    // Bound by key alone, so that a table without the text leaves the last one in place.
     if (isGoal()) {
-        LocalizationProvider::setText(*_prize, "nemba_folt_goal", {formatCoins(toCoins(_totalWon))});
+        LocalizationProvider::setTextfield(*_prize, "nemba_folt_goal");
+        LocalizationProvider::setDynamicTextField(*_prize, {formatCoins(toCoins(_totalWon))});
     } else {
-        LocalizationProvider::setText(*_prize, "nemba_folt_miss");
+        LocalizationProvider::setTextfield(*_prize, "nemba_folt_miss");
+        LocalizationProvider::setDynamicTextField(*_prize);
     }
     _prize->setVisible(false);
     _prize->setScale(0);

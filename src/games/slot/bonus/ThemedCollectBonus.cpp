@@ -10,7 +10,7 @@ constexpr double TAKE_OFF_SECONDS = 0.5;
 constexpr double FLIGHT_SECONDS = 0.5;
 constexpr double FLAPPING_SECONDS = 1.5;
 constexpr float SPARK_SECONDS = 0.5F;
-constexpr ParticleColor CLEAR_GREY{0.5F, 0.5F, 0.5F, 0};
+constexpr ParticleColor CLEAR_GREY{128.F / 255, 128.F / 255, 128.F / 255, 0};
 constexpr ParticleColor SOOT{1.F / 255, 1.F / 255, 1.F / 255, 1};
 
 }  // namespace
