@@ -38,7 +38,8 @@ struct ServerOptions {
     /// Called from the server's threads.
     Clock clock = std::chrono::system_clock::now;
 
-    /// Makes the prizes of bonus wheels repeatable. Guest and session ids never depend on it.
+    /// Makes the prizes of bonus wheels, and guest, session and transaction ids, repeatable on a fresh database. Never
+    /// for a server that players reach: its ids could be foreseen.
     std::optional<std::uint64_t> seed;
 
     /// A JSON merge patch over the built-in game data: objects are merged, anything else is replaced.

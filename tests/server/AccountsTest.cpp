@@ -44,7 +44,7 @@ TEST_F(Accounts, AnUnknownGuestIdGetsANewOneAndABadTokenNothing) {
     }
 }
 
-TEST_F(Accounts, SecretsAreNeitherStoredNorLoggedNorSeeded) {
+TEST_F(Accounts, SecretsAreNeitherStoredNorLoggedAndComeAgainOnlyOnAFreshDatabase) {
     const std::string guestId = device.login()["uuid"];
     const std::string session = device.sessionId;
     const Json bonus = {{"type", "daily"}, {"prize", 5}, {"index", 1}, {"new_balance", 10}};
@@ -61,9 +61,14 @@ TEST_F(Accounts, SecretsAreNeitherStoredNorLoggedNorSeeded) {
         EXPECT_TRUE(written.find(secret) == std::string::npos) << secret;
     }
 
-    options.dataFolder.clear();
+    // A seeded server draws its ids from the seed, and on the same files never those that it handed out before.
     restart();
     EXPECT_NE(device.login()["uuid"], guestId);
+    EXPECT_NE(device.sessionId, session);
+    options.dataFolder.clear();
+    restart();
+    EXPECT_EQ(device.login()["uuid"], guestId);
+    EXPECT_EQ(device.sessionId, session);
 }
 
 TEST_F(Accounts, AMergeCombinesBothAccountsOnceAndEndsTheGuest) {

@@ -46,6 +46,7 @@ void Session::powerOn() {
     }
     // A later run draws afresh, and its clock goes on from where the last one stopped.
     _runtime.emplace(_settings.seed + _runs++);
+    HttpClient::instance().moveOnlyWhenAwaited();
     if (_launcher) {
         _runtime->setClock(std::make_unique<SteppedClock>(_nowMillis));
     } else {

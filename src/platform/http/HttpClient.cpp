@@ -21,6 +21,7 @@ HttpClient& HttpClient::instance() {
 void HttpClient::send(const Owner& owner, HttpRequest request, HttpHandlers handlers) {
     _transfers.push_back(
         std::make_unique<Transfer>(*_session, owner.lifeline(), std::move(request), std::move(handlers)));
+    startTransfers();
 }
 
 void HttpClient::awaitTransfers(double seconds) {
@@ -44,13 +45,24 @@ bool HttpClient::moveData() {
             }
         }
     }
+    startTransfers();
     return !std::ranges::all_of(_transfers, &Transfer::hasEnded);
+}
+
+void HttpClient::startTransfers() {
+    for (const auto& transfer : _transfers) {
+        transfer->start();
+        if (_onlyWhenAwaited && !transfer->hasEnded()) {
+            return;
+        }
+    }
 }
 
 void HttpClient::deliver() {
     // curl reads only so much in a call; at one call a frame, a large library would take seconds from the next room.
     constexpr int MAX_READS_PER_FRAME = 64;
-    for (int reads = 1, ready = 1; ready > 0 && moveData() && reads < MAX_READS_PER_FRAME; ++reads) {
+    for (int reads = 1, ready = 1; !_onlyWhenAwaited && ready > 0 && moveData() && reads < MAX_READS_PER_FRAME;
+         ++reads) {
         curl_multi_wait(_session->multi, nullptr, 0, 0, &ready);
     }
     // Handlers send further requests, which join the end of the list and wait for the next frame.

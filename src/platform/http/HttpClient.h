@@ -68,6 +68,10 @@ public:
     /// Blocks until every request under way has ended, or for that many real seconds. No handler runs in here:
     /// outcomes are told in the next step, in the order of sending.
     void awaitTransfers(double seconds);
+    /// For play that calls `awaitTransfers` before every step: from then on requests move only in there, one at a
+    /// time in the order of sending. The server meets them in that order, and each answer is told in the step after
+    /// its sending, however quickly it came.
+    void moveOnlyWhenAwaited() { _onlyWhenAwaited = true; }
 
 protected:
     void onDispose() override;
@@ -78,10 +82,12 @@ private:
 
     /// False once every transfer has ended.
     bool moveData();
+    void startTransfers();
     void deliver();
 
     std::unique_ptr<Session> _session;
     std::vector<std::unique_ptr<Transfer>> _transfers;
+    bool _onlyWhenAwaited = false;
 };
 
 }  // namespace pellamor

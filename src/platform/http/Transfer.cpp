@@ -1,6 +1,7 @@
 #include "platform/http/Transfer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pellamor {
 
@@ -43,15 +44,18 @@ HttpClient::Transfer::Transfer(Session& session, Lifeline owner, HttpRequest req
     : _session(session), _owner(std::move(owner)), _request(std::move(request)), _handlers(std::move(handlers)),
       _handle(curl_easy_init()) {
     configure();
-    if (curl_multi_add_handle(_session.multi, _handle) != CURLM_OK) {
-        end(CURLE_FAILED_INIT);
-    }
 }
 
 HttpClient::Transfer::~Transfer() {
     curl_multi_remove_handle(_session.multi, _handle);
     curl_easy_cleanup(_handle);
     curl_slist_free_all(_headers);
+}
+
+void HttpClient::Transfer::start() {
+    if (!std::exchange(_started, true) && curl_multi_add_handle(_session.multi, _handle) != CURLM_OK) {
+        end(CURLE_FAILED_INIT);
+    }
 }
 
 void HttpClient::Transfer::configure() {

@@ -25,6 +25,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
 
+    /// Puts it on the wire, the first time.
+    void start();
     bool uses(const CURL* handle) const { return handle == _handle; }
     void end(CURLcode result);
     bool hasEnded() const { return _ended; }
@@ -46,6 +48,7 @@ private:
     CURL* _handle;
     curl_slist* _headers = nullptr;
     std::size_t _toldBytes = 0;
+    bool _started = false;
     bool _ended = false;
 };
 

@@ -3,7 +3,6 @@
 #include "server/store/Purchases.h"
 #include "server/store/Sandbox.h"
 #include "server/utils/Refusal.h"
-#include "server/utils/Secrets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +50,7 @@ Json welcomeSocial(Call& call, const Account& account, const Person& person) {
 Json welcomeGuest(Call& call, std::string guestId) {
     auto account = accounts::findByGuestId(call.tx, guestId);
     if (!account || !account->isGuest()) {
-        guestId = newSecret();
+        guestId = call.tx.newSecret();
         account = accounts::createGuest(call.tx, guestId);
     }
     Json answer = welcome(call, *account);

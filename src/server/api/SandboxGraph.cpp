@@ -3,7 +3,6 @@
 #include "server/store/Purchases.h"
 #include "server/store/Sandbox.h"
 #include "server/utils/Refusal.h"
-#include "server/utils/Secrets.h"
 #include "server/utils/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -110,7 +109,7 @@ Json postToFeed(Call& call, const Person& me) {
 
 Json pay(Call& call, const Person& me) {
     const CoinPack& pack = purchases::packOf(call.tx.data, purchases::productId(readInteger(call.fields, "amount")));
-    purchases::record(call.tx, sandbox::connect(call.tx, me).id, newSecret(), pack);
+    purchases::record(call.tx, sandbox::connect(call.tx, me).id, call.tx.newSecret(), pack);
     return {{"status", "completed"}};
 }
 

@@ -77,7 +77,7 @@ std::optional<Account> findBySession(Transaction& tx, std::string_view session) 
 }
 
 std::string openSession(Transaction& tx, Id account) {
-    std::string session = newSecret();
+    std::string session = tx.newSecret();
     tx.db.run("INSERT INTO sessions (hash, account) VALUES (?, ?)", {hashSecret(session), account});
     tx.db.run("DELETE FROM sessions WHERE id IN"
               " (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",

@@ -4,6 +4,7 @@
 #include "server/store/Database.h"
 
 #include <mutex>
+#include <optional>
 #include <random>
 
 namespace pellamor::server {
@@ -19,6 +20,11 @@ struct Transaction {
     const GameData& data;
     std::mt19937_64& random;
     Seconds now;
+    /// Null unless the server is seeded.
+    std::mt19937_64* seededSecrets;
+
+    /// A guest id, a session id or a transaction id.
+    std::string newSecret() const;
 };
 
 /// The server's whole state, shared between its threads.
@@ -34,6 +40,7 @@ private:
     GameData _data;
     Database _db;
     std::mt19937_64 _random;
+    std::optional<std::mt19937_64> _secrets;
     Clock _clock;
 };
 

@@ -5,7 +5,6 @@
 #include "server/store/Sandbox.h"
 #include "server/testing/Wiretap.h"
 #include "server/utils/Fields.h"
-#include "server/utils/Secrets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -173,7 +172,7 @@ PreparedAccount ServerProbe::prepareAccount(const AccountSetup& setup) {
         if (setup.facebook) {
             prepared.accessToken = sandbox::accessToken(tx.data.sandbox.player);
         } else {
-            prepared.guestId = newSecret();
+            prepared.guestId = tx.newSecret();
         }
         Account account = setup.facebook ? resetPlayer(tx) : accounts::createGuest(tx, prepared.guestId);
         setUpProgress(tx, account, setup);

@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -23,6 +24,12 @@ std::string newSecret() {
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         throw std::runtime_error("The secure random source failed.");
     }
+    return toHex(bytes);
+}
+
+std::string newSecret(std::mt19937_64& seeded) {
+    Bytes bytes{};
+    std::ranges::generate(bytes, [&] { return static_cast<unsigned char>(seeded()); });
     return toHex(bytes);
 }
 

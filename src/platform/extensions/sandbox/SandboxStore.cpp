@@ -1,8 +1,8 @@
 #include "platform/extensions/sandbox/SandboxStore.h"
 
+#include "platform/Runtime.h"
 #include "platform/log/Logger.h"
-
-#include <random>
+#include "platform/storage/PersistentStore.h"
 
 namespace pellamor {
 namespace {
@@ -10,10 +10,16 @@ namespace {
 constexpr Logger LOG{"SandboxStore"};
 constexpr const char* FAILURE = "The store is not available.";
 
-/// Not from the run's random streams: an id must not come again when a seeded run is repeated.
+/// Drawn for show, so that a seeded run can be repeated, after the count of the device's earlier purchases, so that an
+/// id never comes again on the same files, where the server keeps the ones that it has seen.
 std::string newTransactionId() {
-    std::random_device source;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    constexpr std::string_view COUNT_KEY = "purchases";
+    PersistentStore store("sandbox_store");
+    const std::uint64_t count = std::stoull(store.get(COUNT_KEY).value_or("0"));
+    store.set(std::string(COUNT_KEY), std::to_string(count + 1));
+    store.flush();
+    const auto draw = [] { return static_cast<std::uint32_t>(decorRandom().next() * 0x1p32); };
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", count, draw(), draw(), draw());
 }
 
 }  // namespace
