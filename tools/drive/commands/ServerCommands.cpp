@@ -117,9 +117,9 @@ void addServerCommands(Commands& commands) {
         // The round history is sent once, lost or not, and the audit explains the balance from it.
         session.probe().setChaos(arguments.number(0) / PERCENT, session.monkeyRandom().next() * 0x1p53,
                                  {"user/insertRounds"});
-        // What the app logs of the faults themselves: a library that does not come, an answer that cannot be read and
-        // a merge that fails. The player sees each, and may try again.
-        for (const char* error : {"ZKBLibraryLoader", "cannot be read", "Merge failed"}) {
+        // What the app logs of the faults themselves: a library that does not come, an answer that cannot be read (a
+        // login's among them) and a merge that fails. The player sees each, and may try again.
+        for (const char* error : {"ZKBLibraryLoader", "cannot be read", "Error during login", "Merge failed"}) {
             session.errors().allow(error, false);
         }
     });
