@@ -146,18 +146,17 @@ TEST_F(CompilerTest, TellsTheAuthorWhereAMistakeLiesAndWhatToAdd) {
          {"the rules' bonus 'chests' has no scene", "the id \"chest_bonus\"", "scenes: chests, mainscreen"}},
         {R"({ scenes: [], math: std.manifestJson({ patterns: [{ index: 3, name: 'jungle', bonus: {} }] }) })",
          {"the rules' pattern 3 has no scene", "the id \"jungle\""}},
-        {catalogue + "assert catalogue.covers(['treasure_isle'], 'lobby.libsonnet', 'icon', 'its GAMES', "
+        {catalogue + "assert catalogue.covers(['treasure_isle'], 'icon', 'GAMES', "
                      "function(game) game.library + ' { ... }', games); {}",
-         {"lobby.libsonnet has no icon for 'Coral  Reef', a game of src/server/data/game-data.json: "
-          "add coral_reef { ... } to its GAMES"}},
-        {catalogue + "assert catalogue.follows(['treasure_isle'], 'map.libsonnet', 'stop', 'its GAMES', "
+         {"content/sample/library.jsonnet:4: no icon for 'Coral  Reef', a game of src/server/data/game-data.json: "
+          "add coral_reef { ... } to GAMES"}},
+        {catalogue + "assert catalogue.follows(['treasure_isle'], 'stop', 'GAMES', "
                      "function(game) '[' + game.library + ', X, Y]', games); {}",
-         {"map.libsonnet has no stop for 'Coral  Reef', game 2 of src/server/data/game-data.json: "
-          "add [coral_reef, X, Y] to its GAMES, after 'treasure_isle'"}},
-        {catalogue + "assert catalogue.follows(['coral_reef', 'treasure_isle'], 'map.libsonnet', 'stop', 'its GAMES', "
+         {"content/sample/library.jsonnet:4: no stop for 'Coral  Reef', game 2 of src/server/data/game-data.json: "
+          "add [coral_reef, X, Y] to GAMES, after 'treasure_isle'"}},
+        {catalogue + "assert catalogue.follows(['coral_reef', 'treasure_isle'], 'stop', 'GAMES', "
                      "function(game) '', games); {}",
-         {"map.libsonnet: stop 1 is for 'coral_reef', but game 1 of src/server/data/game-data.json is "
-          "'Treasure Isle'"}},
+         {"stop 1 is for 'coral_reef', but game 1 of src/server/data/game-data.json is 'Treasure Isle'"}},
     };
     for (const auto& [code, parts] : cases) {
         try {
@@ -170,7 +169,7 @@ TEST_F(CompilerTest, TellsTheAuthorWhereAMistakeLiesAndWhatToAdd) {
             EXPECT_THAT(error.what(), testing::Not(HasSubstr("RUNTIME ERROR"))) << code;
         }
     }
-    EXPECT_NO_THROW(compile(catalogue + "assert catalogue.covers(['coral_reef', 'treasure_isle'], '', '', '', "
+    EXPECT_NO_THROW(compile(catalogue + "assert catalogue.covers(['coral_reef', 'treasure_isle'], '', '', "
                                         "function(game) '', games); {}"));
 }
 
