@@ -57,8 +57,12 @@ Assembler::Assembler(const std::string& name, Json library, const Painter& paint
       _recipes(name, _library), _density(_library.value("density", DEFAULT_DENSITY)),
       _descriptor(_recipes.descriptor()) {}
 
-Assembler::Result Assembler::assemble() && {
+Assembler::Result Assembler::assemble(bool shipped) && {
     checkScenes(_recipes, _library.value("borrowed", std::set<std::string>()));
+    if (shipped && _texts.contains("math")) {
+        const Json& math = _texts["math"];
+        checkBonusScenes(math.is_string() ? Json::parse(math.get<std::string>()) : math, _recipes);
+    }
     addTexts();
     // The longest jobs come first.
     addSounds("music", _recipes.music());
