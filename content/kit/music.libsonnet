@@ -25,15 +25,15 @@ local SWELL_SECONDS = 1.35;
 local SWELL_VOLUME = 0.6;
 local swell(beats, tempo) =
   local length = SWELL_SECONDS * tempo / 60;
-  track('reverseCymbal', '.:' + (beats - length) + ' c4:' + length, SWELL_VOLUME, step=1) + { gate: 1 };
+  if beats > length + 1 then [track('reverseCymbal', '.:' + (beats - length) + ' c4:' + length, SWELL_VOLUME, step=1) + { gate: 1 }] else [];
 // A tune that ends in a rest holds its last note through it instead, so that the note still sounds when the loop
 // starts again.
 local heldToTheEnd(melody) =
-  local words = std.filter(function(word) word != '', std.split(std.strReplace(std.strReplace(melody, '\n', ' '), '|', ' '), ' '));
+  local words = std.filter(function(word) word != '', std.split(std.strReplace(melody, '\n', ' '), ' '));
   local isRest(word) = word == '.' || std.startsWith(word, '.:');
-  local restsAtEnd = std.length(words) - std.foldl(function(last, index) if isRest(words[index]) then last else index + 1, std.range(0, std.length(words) - 1), 0);
-  if restsAtEnd == 0 || restsAtEnd == std.length(words) then melody
-  else std.join(' ', words[:std.length(words) - restsAtEnd] + ['-' + std.lstripChars(word, '.') for word in words[std.length(words) - restsAtEnd:]]);
+  local lastNote = std.foldl(function(last, index) if isRest(words[index]) || words[index] == '|' then last else index, std.range(0, std.length(words) - 1), -1);
+  if lastNote < 0 then melody
+  else std.join(' ', words[:lastNote + 1] + [if isRest(word) then '-' + std.lstripChars(word, '.') else word for word in words[lastNote + 1:]]);
 
 {
   styles: {
@@ -92,7 +92,7 @@ local heldToTheEnd(melody) =
       chords('steelGuitar', 'x:2 x? x:2 x?', 0.4),
       drums('lowtom . tom? lowtom+tambourine tom? tom?', 0.35),
     ] },
-    waltz: { tempo: 150, bar: 3, fill: 'triangle? triangle triangle triangle!', lead: 'accordion', band: [
+    waltz: { tempo: 150, bar: 3, fill: 'triangle? triangle triangle+tambourine triangle+tambourine!', lead: 'accordion', band: [
       bass('uprightBass', '1:6'),
       chords('pizzicato', '.:2 x:2 x?:2'),
     ] },
@@ -135,7 +135,7 @@ local heldToTheEnd(melody) =
       local beats = beatsOf(chords, given.bar),
       // Late, so that a loop made faster or slower still swells up to its start.
       tracks: (if melody == null then [] else [track(if lead == null then given.lead else lead, heldToTheEnd(melody))]) + given.band + (
-        if 'fill' in given then [drums('.:' + (beats - 1) * 4 + ' ' + given.fill, FILL_VOLUME, 0.25)] else []
-      ) + [swell(beats, self.tempo)],
+        if 'fill' in given && beats > 1 then [drums('.:' + (beats - 1) * 4 + ' ' + given.fill, FILL_VOLUME, 0.25)] else []
+      ) + swell(beats, self.tempo),
     },
 }
