@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <poll.h>
 
+#include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -26,6 +29,8 @@ constexpr time_t TIMEOUT_SECONDS = 10;
 
 /// The connection that this thread is serving.
 thread_local socket_t currentSocket = INVALID_SOCKET;
+/// Whether its client may be sending still a body that was refused without being read.
+thread_local bool bodyLeftUnread = false;
 
 std::string sessionCookie(const httplib::Request& request) {
     const std::string header = request.get_header_value("Cookie");
@@ -59,6 +64,7 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
         return !tooLarge;
     });
     if (tooLarge) {
+        bodyLeftUnread = true;
         throw Refusal(Status::TooLarge, "The body is too large.");
     }
     if (!complete) {
@@ -80,6 +86,22 @@ void deliver(Response response, httplib::Response& out) {
     out.set_header("Content-Type", response.contentType);
     if (!response.session.empty()) {
         out.set_header("Set-Cookie", fmt::format("{}={}; Path=/; HttpOnly; SameSite=Strict", COOKIE, response.session));
+    }
+}
+
+/// Takes in and drops what the client goes on sending after the answer, for a while: closing a connection with
+/// bytes unread would reset it, and the client might lose the answer.
+void drain(socket_t socket) {
+    ::shutdown(socket, SHUT_WR);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(TIMEOUT_SECONDS);
+    std::array<char, 1 << 16> dropped{};
+    for (pollfd event{socket, POLLIN, 0};;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || ::poll(&event, 1, static_cast<int>(left)) <= 0 ||
+            ::recv(socket, dropped.data(), dropped.size(), 0) <= 0) {
+            return;
+        }
     }
 }
 
@@ -174,6 +196,9 @@ private:
                 bool closed = false;
                 return process_request(stream, true, closed, nullptr);
             });
+        if (std::exchange(bodyLeftUnread, false)) {
+            drain(socket);
+        }
 
         const std::scoped_lock lock(_mutex);
         _sockets.erase(socket);
@@ -223,6 +248,7 @@ void HttpListener::start(Handler handler) {
         }
         // Refused before any of it is read: the library would read and drop all that is announced first.
         if (request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES) {
+            bodyLeftUnread = true;
             deliver(errorResponse(Status::TooLarge, "The body is too large."), out);
             return Routing::Handled;
         }
