@@ -1,6 +1,7 @@
 #include "server/ServerFixture.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -15,7 +16,31 @@ protected:
         std::filesystem::create_directories((folder / path).parent_path());
         std::ofstream(folder / path) << path;
     }
+
+    /// A connection of its own, which has sent what it was given and waits.
+    int connectAndSend(std::string_view bytes) const {
+        const int client = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(server->port()), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(write(client, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        return client;
+    }
 };
+
+/// True while the server has neither answered nor hung up.
+bool waitsStill(int client) {
+    pollfd event{client, POLLIN, 0};
+    return poll(&event, 1, 0) == 0;
+}
+
+/// The status line of the answer, or nothing when none comes within the time.
+std::string statusLine(int client, int seconds) {
+    const timeval timeout{seconds, 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    std::string answer(64, '\0');
+    answer.resize(std::max<ssize_t>(read(client, answer.data(), answer.size()), 0));
+    return answer.substr(0, answer.find('\r'));
+}
 
 TEST_F(Hosting, EachRootServesItsFilesAndLaterFoldersWin) {
     for (const char* file : {"content/a.zkb", "content/web/a.zkb", "content/b c.zkb", "content/d.zkb", "fixtures/d.zkb",
@@ -35,7 +60,14 @@ TEST_F(Hosting, EachRootServesItsFilesAndLaterFoldersWin) {
 TEST_F(Hosting, NothingOutsideTheContentIsServed) {
     addFile("content/web/a.zkb");
     addFile("secret");
+    addFile("elsewhere/b.zkb");
+    std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "content" / "shareicons");
+    std::filesystem::create_symlink(folder / "secret", folder / "content" / "secret.zkb");
+    std::filesystem::create_symlink(folder / "content" / "web" / "a.zkb", folder / "content" / "alias.zkb");
     const std::pair<std::string, int> cases[] = {
+        {"zkbv1.0.13/secret.zkb", 404},
+        {"shareicons/b.zkb", 404},
+        {"zkbv1.0.13/alias.zkb", 200},
         {"zkbv1.0.13/../secret", 400},
         {"zkbv1.0.13/web%2F%2E%2E%2F%2E%2E%2Fsecret", 400},
         {"zkbv1.0.13/" + (folder / "secret").string(), 400},
@@ -94,10 +126,27 @@ TEST_F(Hosting, ATakenPortOrUnusableDataFailsTheStart) {
     EXPECT_THROW(GameServer({.dataPatch = R"({"bonuses": {"megaWheel": []}})"}), std::runtime_error);
 }
 
+TEST_F(Hosting, ClientsWhoStallKeepNobodyWaiting) {
+    addFile("content/a.zkb");
+    std::vector<int> stalled;
+    for (int i = 0; i < 12; ++i) {
+        stalled.push_back(connectAndSend("POST /access/login HTTP/1.1\r\nContent-Length: 100\r\n\r\nsys"));
+    }
+    EXPECT_EQ(device.post("access/login").status, 200);
+    EXPECT_EQ(device.get("zkbv1.0.13/a.zkb").status, 200);
+    EXPECT_TRUE(std::ranges::all_of(stalled, waitsStill));
+
+    // Nothing of a body that could never be taken is waited for.
+    const int huge = connectAndSend("POST /access/login HTTP/1.1\r\nContent-Length: 99999999999999\r\n\r\n");
+    EXPECT_EQ(statusLine(huge, 30), "HTTP/1.1 413 Payload Too Large");
+    for (const int client : stalled) {
+        close(client);
+    }
+    close(huge);
+}
+
 TEST_F(Hosting, StoppingHangsUpOnASilentClient) {
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(server->port()), {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int silent = connectAndSend("");
     device.login();
 
     restart();

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <climits>
@@ -21,6 +22,16 @@ constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// Lets go of what the decoder holds, however the decoding ends.
+struct PngReader {
+    PngReader() = default;
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&image); }
+
+    png_image image{.version = PNG_IMAGE_VERSION};
+};
 
 struct Dimensions {
     std::uint32_t width;
@@ -62,28 +73,54 @@ std::optional<Dimensions> jpegDimensions(std::string_view bytes) {
 }
 
 /// The header is checked first, so that a tiny file cannot make the decoder ask for gigabytes.
-Surface decodeSurface(std::string_view asset, std::string_view bytes) {
-    const bool isPng = bytes.starts_with(PNG_SIGNATURE);
-    if (!isPng && !bytes.starts_with(JPEG_SIGNATURE)) {
-        throw AssetError(asset, "not a PNG or JPEG image");
-    }
-    const auto size = isPng ? pngDimensions(bytes) : jpegDimensions(bytes);
+void checkSize(std::string_view asset, std::string_view bytes, std::optional<Dimensions> size) {
     if (!size || bytes.size() > INT_MAX) {
         throw AssetError(asset, "broken image");
     }
     if (std::max(size->width, size->height) > Bitmap::MAX_SIDE) {
         throw AssetError(asset, fmt::format("an image of {} by {} pixels is too large", size->width, size->height));
     }
+}
 
+void premultiply(Bitmap& bitmap, const void* straight, int pitch) {
+    // SDL premultiplies only this format, which has its alpha where ours is; the order of the colours is no matter.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, straight, pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * CHANNELS);
+}
+
+/// Reads from the bytes alone, so that a chunk that claims more than the file holds ends in an error rather than in
+/// reading on past the end for good.
+Bitmap decodePng(std::string_view asset, std::string_view bytes) {
+    checkSize(asset, bytes, pngDimensions(bytes));
+    PngReader reader;
+    png_image& image = reader.image;
+    const auto broken = [&] { return AssetError(asset, fmt::format("broken image ({})", image.message)); };
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        throw broken();
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
+        throw broken();
+    }
+    premultiply(bitmap, bitmap.pixels.data(), bitmap.width * CHANNELS);
+    return bitmap;
+}
+
+Bitmap decodeJpeg(std::string_view asset, std::string_view bytes) {
+    checkSize(asset, bytes, jpegDimensions(bytes));
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    Surface surface(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
         throw AssetError(asset, fmt::format("broken image ({})", SDL_GetError()));
     }
-    return surface;
+    Bitmap bitmap(surface->w, surface->h);
+    premultiply(bitmap, surface->pixels, surface->pitch);
+    return bitmap;
 }
 
 void unpremultiply(std::vector<std::uint8_t>& pixels) {
@@ -111,13 +148,13 @@ Bitmap::Bitmap(int width, int height) : width(width), height(height) {
 }
 
 Bitmap Bitmap::decode(std::string_view asset, std::string_view bytes) {
-    const Surface surface = decodeSurface(asset, bytes);
-    Bitmap bitmap(surface->w, surface->h);
-    // SDL premultiplies only this format, which has its alpha where ours is; the order of the colours is no matter.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * CHANNELS);
-    return bitmap;
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        return decodePng(asset, bytes);
+    }
+    if (bytes.starts_with(JPEG_SIGNATURE)) {
+        return decodeJpeg(asset, bytes);
+    }
+    throw AssetError(asset, "not a PNG or JPEG image");
 }
 
 std::string Bitmap::encodePng() const {

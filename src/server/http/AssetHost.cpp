@@ -25,6 +25,21 @@ bool isPlainFileName(std::string_view name) {
     return !name.empty() && !name.starts_with('.') && std::ranges::none_of(name, isForbidden);
 }
 
+/// Where the file really is, if it is a regular file inside the folder: a link in a content folder may point anywhere.
+std::optional<std::filesystem::path> fileInside(const std::filesystem::path& folder,
+                                                const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::canonical(path, error);
+    if (error || !std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    if (error || std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first != root.end()) {
+        return std::nullopt;
+    }
+    return file;
+}
+
 std::string readFile(const std::filesystem::path& path) {
     const std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -66,8 +81,7 @@ bool AssetHost::hasLibrary(const std::string& name) const {
 std::optional<std::filesystem::path> AssetHost::find(const Places& subfolders, std::string_view file) const {
     for (auto folder = _folders.rbegin(); folder != _folders.rend(); ++folder) {
         for (const std::string_view subfolder : subfolders) {
-            std::error_code ignored;
-            if (auto path = *folder / subfolder / file; std::filesystem::is_regular_file(path, ignored)) {
+            if (auto path = fileInside(*folder, *folder / subfolder / file)) {
                 return path;
             }
         }

@@ -4,7 +4,12 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <poll.h>
 
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <set>
 
@@ -15,13 +20,17 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::string_view COOKIE = "session";
 constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
 constexpr std::size_t MAX_PATH_BYTES = 512;
-constexpr std::size_t WORKERS = 8;
+/// Each connection has a thread of its own while it is served, up to this many at once.
+constexpr std::size_t MAX_WORKERS = 64;
 
-/// Generous, because the app moves its transfers along only between frames.
-constexpr time_t TIMEOUT_SECONDS = 60;
+/// How long a client may keep its connection silent while sending the request. Generous, because the app moves its
+/// transfers along only between frames, and shorter than it waits for an answer itself.
+constexpr time_t TIMEOUT_SECONDS = 10;
 
 /// The connection that this thread is serving.
 thread_local socket_t currentSocket = INVALID_SOCKET;
+/// Whether its client may be sending still a body that was refused without being read.
+thread_local bool bodyLeftUnread = false;
 
 std::string sessionCookie(const httplib::Request& request) {
     const std::string header = request.get_header_value("Cookie");
@@ -48,13 +57,14 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     }
     std::string body;
     // The library's own limit covers neither a chunked nor a compressed body.
-    bool tooLarge = request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES;
+    bool tooLarge = false;
     const bool complete = reader([&](const char* data, std::size_t size) {
         body.append(data, size);
         tooLarge = body.size() > MAX_BODY_BYTES;
         return !tooLarge;
     });
     if (tooLarge) {
+        bodyLeftUnread = true;
         throw Refusal(Status::TooLarge, "The body is too large.");
     }
     if (!complete) {
@@ -78,6 +88,74 @@ void deliver(Response response, httplib::Response& out) {
         out.set_header("Set-Cookie", fmt::format("{}={}; Path=/; HttpOnly; SameSite=Strict", COOKIE, response.session));
     }
 }
+
+/// Takes in and drops what the client goes on sending after the answer, for a while: closing a connection with
+/// bytes unread would reset it, and the client might lose the answer.
+void drain(socket_t socket) {
+    ::shutdown(socket, SHUT_WR);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(TIMEOUT_SECONDS);
+    std::array<char, 1 << 16> dropped{};
+    for (pollfd event{socket, POLLIN, 0};;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || ::poll(&event, 1, static_cast<int>(left)) <= 0 ||
+            ::recv(socket, dropped.data(), dropped.size(), 0) <= 0) {
+            return;
+        }
+    }
+}
+
+/// Starts another thread whenever no idle one can take a connection, so that clients who are slow to send their
+/// requests keep nobody else waiting.
+class Workers : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(_mutex);
+        _tasks.push_back(std::move(task));
+        if (_tasks.size() > _idle && _threads.size() < MAX_WORKERS) {
+            _threads.emplace_back([this] { work(); });
+        } else {
+            _wake.notify_one();
+        }
+    }
+
+    /// Serves the connections that are waiting still, then ends every thread.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            thread.join();
+        }
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _wake.wait(lock, [this] { return !_tasks.empty() || _stopping; });
+            --_idle;
+            if (_tasks.empty()) {
+                return;
+            }
+            const std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _tasks;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _stopping = false;
+};
 
 }  // namespace
 
@@ -118,6 +196,9 @@ private:
                 bool closed = false;
                 return process_request(stream, true, closed, nullptr);
             });
+        if (std::exchange(bodyLeftUnread, false)) {
+            drain(socket);
+        }
 
         const std::scoped_lock lock(_mutex);
         _sockets.erase(socket);
@@ -156,16 +237,22 @@ void HttpListener::stop() {
 void HttpListener::start(Handler handler) {
     using Routing = httplib::Server::HandlerResponse;
 
-    _engine->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+    _engine->new_task_queue = [] { return new Workers; };
     _engine->set_payload_max_length(MAX_BODY_BYTES);
 
-    // Routes are regular expressions, whose matching recurses once per character.
     _engine->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& out) {
-        if (request.path.size() <= MAX_PATH_BYTES) {
-            return Routing::Unhandled;
+        // Routes are regular expressions, whose matching recurses once per character.
+        if (request.path.size() > MAX_PATH_BYTES) {
+            deliver(errorResponse(Status::BadRequest, "The path is too long."), out);
+            return Routing::Handled;
         }
-        deliver(errorResponse(Status::BadRequest, "The path is too long."), out);
-        return Routing::Handled;
+        // Refused before any of it is read: the library would read and drop all that is announced first.
+        if (request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES) {
+            bodyLeftUnread = true;
+            deliver(errorResponse(Status::TooLarge, "The body is too large."), out);
+            return Routing::Handled;
+        }
+        return Routing::Unhandled;
     });
     _engine->Get("/.*", [handler](const httplib::Request& request, httplib::Response& out) {
         deliver(handler(toRequest(Method::Get, request)), out);

@@ -52,8 +52,11 @@ TEST(Bitmap, NoiseVariesAndItsEdgesJoin) {
 TEST(Texture, RefusesBrokenAndOversizedFiles) {
     const std::string png = solidBitmap(8, 8, 0xffff0000).encodePng();
     const std::string hugeJpeg("\xff\xd8\xff\xc0\x00\x11\x08\x7f\xff\x7f\xff\x03", 12);
-    for (const std::string& file : {std::string(), std::string("GIF89a"), png.substr(0, 20), png.substr(0, 45),
-                                    patched(png, 16, "\x7f"), hugeJpeg, patched(hugeJpeg, 7, {"\0\1\0\1", 4})}) {
+    // A chunk after the header that claims to be longer than all the rest of the file.
+    const std::string longChunk = png.substr(0, 33) + std::string("\0\0\xff\x12sRGB\0", 9) + png.substr(33);
+    for (const std::string& file :
+         {std::string(), std::string("GIF89a"), png.substr(0, 20), png.substr(0, 45), patched(png, 16, "\x7f"),
+          longChunk, hugeJpeg, patched(hugeJpeg, 7, {"\0\1\0\1", 4})}) {
         EXPECT_THAT([&] { Texture::fromImage("coins", file); }, namesTheAsset());
     }
 

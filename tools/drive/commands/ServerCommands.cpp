@@ -118,8 +118,10 @@ void addServerCommands(Commands& commands) {
         session.probe().setChaos(arguments.number(0) / PERCENT, session.monkeyRandom().next() * 0x1p53,
                                  {"user/insertRounds"});
         // What the app logs of the faults themselves: a library that does not come, an answer that cannot be read (a
-        // login's among them) and a merge that fails. The player sees each, and may try again.
-        for (const char* error : {"ZKBLibraryLoader", "cannot be read", "Error during login", "Merge failed"}) {
+        // login's among them, in the words of the web and of a device that may merge) and a merge that fails. The
+        // player sees each, and may try again.
+        for (const char* error :
+             {"ZKBLibraryLoader", "cannot be read", "Error during login", "Login: Login failed.", "Merge failed"}) {
             session.errors().allow(error, false);
         }
     });
