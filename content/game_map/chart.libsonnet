@@ -1,4 +1,5 @@
 // The picture of the islands, and where things stand on it. Places are [x, y] from its top left corner.
+local catalogue = import 'kit/catalogue.libsonnet';
 local k = import 'kit/kit.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui;
 
@@ -17,6 +18,7 @@ local GAMES = [
   ['tavorin_surf', 790, 1210], ['haunted_crypt', 1070, 1200],
 ];
 local STOPS = [game[1:] for game in GAMES];
+assert catalogue.follows([game[0] for game in GAMES], 'stop', 'GAMES in this file', function(game) "['" + game.library + "', X, Y]");
 
 // `clip` is the subject and place of the area's animation; `props` are [clip art, x, y, size].
 local AREAS = [

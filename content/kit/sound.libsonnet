@@ -76,6 +76,14 @@ local short(seconds, level=0) = { seconds: seconds, level: level, reverb: 0.1 };
     track('glockenspiel', '.:6 c6 e6 g6 c7 g6 e6 .:12 (c6 e6 g6 c7)*2 e7:2', 0.45),
     track('drums', 'crash:6 snare:3 snare:3 crash:6 (snare?)*3 (snare)*3 crash+kick!:10', 0.55),
   ], 320) + { seconds: 4, level: 1 },
+  // A full card at bingo: bells and a cheer, unlike the brass of a big win.
+  bingo: effect([
+    track('xylophone', 'g5 c6 e6 g6:2 e6 g6:2 c7!:8'),
+    track('bells', '.:4 c6+e6+g6:4 e6+g6+c7!:8', 0.5),
+    track('brass', '@C:4 @F:2 @G:2 @C!:8', 0.45),
+    track('drums', 'snare? snare snare snare crash+kick:2 clap clap crash+kick!:8', 0.55),
+    track('applause', '.:8 c4:40', 0.45),
+  ], 340) + { seconds: 4, level: 1 },
   fanfare: effect([
     track('trumpet', 'g4 g4 g4 c5:3 g4:2 c5 e5:3 g5!:8'),
     track('brass', '.:3 @C:3 @C:3 @G:3 @C!:8', 0.6),

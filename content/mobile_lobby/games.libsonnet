@@ -1,4 +1,5 @@
 // The picture of each game, and the pages on which they stand.
+local catalogue = import 'kit/catalogue.libsonnet';
 local k = import 'kit/kit.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, props = k.props, scenery = k.scenery, s = k.scene;
 
@@ -179,6 +180,9 @@ local lock = d.stack(W, H, [
 
   // What a library holds for its icons, which are `scale` times the size above. The names begin with `folder`.
   icons(folder, scale, density):
+    assert catalogue.covers(std.objectFields(GAMES), 'icon', 'GAMES in this file', function(game)
+      game.library + ": { name: '" + game.name + "', kind: '" + (if game.type == 'slot' then 'SLOTS' else std.asciiUpper(game.type)) +
+      "', fill: ..., scene: [...] }");
     local sized(drawing) = d.stack(W * scale, H * scale, [drawing + d.scale(scale)]) + d.density(density);
     local label(y, h, size) = s.text(null, W * scale / 2, y * scale, (W - 70) * scale, h * scale, '', std.floor(size * scale));
     {

@@ -156,6 +156,10 @@ local collectScenes = bonus.scenes('tavorin-collect-bonus', 'collect_bonus', { b
   music: {
     bns_loop_snd: k.music.loop('calypso', 'C F G C Am F G C', 'g5 e5 . g5 c6:2 g5 . | a5 f5 . a5 c6:2 a5 . | b5 g5 . d5 g5 a5 b5 . | c6:2 g5:2 e5:4 | e5 a5 . e5 c5:2 e5 . | f5 a5 . c6 a5:2 f5 . | d5 g5 . b5 a5 g5 f5 d5 | c5:6 .:2'),
     // Bubbles, over the tune.
-    bns_loop_2_snd: sound.play('ocarina', 'c5~g5? .:6 e5~c6? g5~e6? .:11 d5~a5? .:8 g4~e5? .:10') + sound.looping + { level: -20, reverb: 0.8 },
+    // Calls over the surf, which fills the pauses between them and the seam.
+    bns_loop_2_snd: sound.effect([
+      sound.track('ocarina', 'c5~g5? .:6 e5~c6? g5~e6? .:11 d5~a5? .:8 g4~e5? .:10'),
+      sound.track('seashore', 'c4:40'),
+    ]) + sound.looping + { level: -20, reverb: 0.8 },
   },
 }

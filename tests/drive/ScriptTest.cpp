@@ -42,19 +42,23 @@ TEST(ScriptTest, AMistakeNamesItsLine) {
 }
 
 TEST(ScriptTest, EveryCheckCanFail) {
-    const std::map<std::string, std::string> cases{{"expect collect_button SPIN", "shows 'COLLECT', not 'SPIN'"},
-                                                   {"expect-part collect_button SPIN", "without 'SPIN'"},
-                                                   {"show raw\nexpect-localized", "shows '${no_such_key}'"},
-                                                   {"expect-enabled covered_button", "disabled or covered"},
-                                                   {"expect-disabled collect_button", "takes taps"},
-                                                   {"tap button", "'button' is not on the screen"},
-                                                   {"until raw|other.collect_button 0.1", "is not on the screen after"},
-                                                   {"until-enabled covered_button 0.1", "takes no taps"},
-                                                   {"play-until covered_button close_button 0.1", "takes no taps"},
-                                                   {"gone main 0.1", "is still on the screen"},
-                                                   {"expect-request access/login", "there was no request"},
-                                                   {"expect-no-request drive_fixture", "there was a request"},
-                                                   {"max-draw-calls 0", "the frame took"}};
+    const std::map<std::string, std::string> cases{
+        {"expect collect_button SPIN", "shows 'COLLECT', not 'SPIN'"},
+        {"expect-part collect_button SPIN", "without 'SPIN'"},
+        {"show raw\nexpect-localized", "shows '${no_such_key}'"},
+        {"expect-enabled covered_button", "disabled or covered"},
+        {"expect-disabled collect_button", "takes taps"},
+        {"tap button", "'button' is not on the screen"},
+        {"until raw|other.collect_button 0.1", "is not on the screen after"},
+        {"until-enabled covered_button 0.1", "takes no taps after 0.1 s: 'main.covered_button' is covered by "
+                                             "'main.collect_button'"},
+        {"play-until raw close_button 0.1", "'raw' takes no taps after 0.1 s of tapping 'close_button': it is "
+                                            "not shown; on top, at the middle of the screen, lies "
+                                            "'main.collect_button'; live: main.close_button main.collect_button"},
+        {"gone main 0.1", "is still on the screen"},
+        {"expect-request access/login", "there was no request"},
+        {"expect-no-request drive_fixture", "there was a request"},
+        {"max-draw-calls 0", "the frame took"}};
     for (const auto& [check, failure] : cases) {
         EXPECT_THAT(play("scene drive_fixture main\n" + check), HasSubstr(failure));
     }

@@ -177,6 +177,24 @@ std::string describeButtons() {
     return fmt::format("live:{}; shown:{}", live.empty() ? " none" : live, shown.empty() ? " none" : shown);
 }
 
+std::string whyNotLive(std::string_view names) {
+    const auto topAt = [](Point point) {
+        const DisplayObject* hit = stage().hitTest(point);
+        const std::string path = hit ? hit->path() : "";
+        return path.empty() ? std::string("nothing that takes touches") : "'" + path + "'";
+    };
+    DisplayObject* object = findShown(names);
+    if (!object) {
+        const Rect area = stageArea();
+        return fmt::format("it is not shown; on top, at the middle of the screen, lies {}; {}", topAt(area.center()),
+                           describeButtons());
+    }
+    if (!enabledState(*object).value_or(true)) {
+        return fmt::format("'{}' is disabled", object->path());
+    }
+    return fmt::format("'{}' is covered by {}", object->path(), topAt(aimAt(*object)));
+}
+
 StuckWatch::StuckWatch() : _liveAt(Runtime::current().elapsed()) {}
 
 void StuckWatch::check(bool anyLive) {

@@ -41,6 +41,10 @@ std::vector<DisplayObject*> liveButtons();
 /// The named buttons that are shown, live or not, for a failure's message.
 std::string describeButtons();
 
+/// Why none of the names is live: what covers the first that is shown, or what lies on top when none is, with the
+/// live buttons; for a failure's message.
+std::string whyNotLive(std::string_view names);
+
 /// Fails when no button has been live for too long: a spinner or a popup that strands the player.
 class StuckWatch {
 public:

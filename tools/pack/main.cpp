@@ -1,7 +1,11 @@
 #include "pack/library/Compiler.h"
 #include "pack/library/Zip.h"
+#include "pack/sound/Seam.h"
+#include "pack/sound/Vorbis.h"
+#include "pack/support/Json.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +23,7 @@ struct Options {
     std::string picture;
     std::string drawing;
     std::vector<std::string> search;
+    std::vector<std::string> seams;
     std::string cache = "build/pack-cache";
 };
 
@@ -63,7 +68,27 @@ void write(const CompiledLibrary& library, const Options& options) {
     }
 }
 
+/// For each loop of the packages: the level of its end and of its start, and how long it is silent before the seam.
+void printSeams(const std::vector<std::string>& packages) {
+    for (const std::string& package : packages) {
+        const Entries entries = unzipEntries(readFile(package).value_or(""));
+        const Json descriptor = Json::parse(entries.at("gameDescriptor"));
+        for (const auto& [category, block] : optional(descriptor, "sounds").items()) {
+            for (const Json& asset : optional(block, "assets")) {
+                if (asset.value("loop", false)) {
+                    const std::string id = asset.at("id");
+                    const Seam seam = measureSeam(decodeVorbis(entries.at(id)));
+                    std::cout << fmt::format("{} {} {}: {:.1f} dB -> {:.1f} dB, silent {:.2f} s\n",
+                                             Path(package).stem().string(), category, id, seam.endDecibels,
+                                             seam.startDecibels, seam.silentSeconds);
+                }
+            }
+        }
+    }
+}
+
 void run(const Options& options) {
+    printSeams(options.seams);
     const Compiler compiler(".", options.cache);
     for (const std::string& word : options.search) {
         for (const std::string& name : compiler.clipArt().search(word)) {
@@ -95,6 +120,8 @@ int main(int argc, char** argv) {
         ->needs(library, output);
     app.add_option("--draw", options.drawing, "Paint a Jsonnet expression, such as \"ui.coin(96)\"")->needs(output);
     app.add_option("--search", options.search, "List the clip art whose names contain one of these words");
+    app.add_option("--seams", options.seams, "Measure where each loop of these packages runs into its start")
+        ->check(CLI::ExistingFile);
     app.add_option("--cache", options.cache, "Where results are kept")->envname("PELLAMOR_PACK_CACHE");
     app.require_option(1, 0);
     CLI11_PARSE(app, argc, argv);

@@ -21,28 +21,27 @@ Tally simulateBingo(const Json& rules, std::int64_t rounds, std::uint64_t seed) 
     math.setBet(BET);
 
     Tally plain;
-    Tally withExtraballs;
-    std::int64_t offers = 0;
+    Estimate& withExtraballs = plain.figures["extraball_return"];
+    Estimate& offers = plain.figures["extraball_rate"];
     while (plain.rounds < rounds) {
         clock.skip(MILLIS_PER_ROUND);
         math.playBaseGame();
-        plain.addRound(math.getTotalBet(), math.prizeAvailable());
+        std::map<std::string, int> patterns;
         for (const bingo::BingoCardState& card : math.states().back().cards) {
             for (const bingo::BingoCardPrize& prize : card.prizes) {
-                ++plain.features[math.patterns()[prize.pattern].name()];
+                ++patterns[math.patterns()[prize.pattern].name()];
             }
         }
+        plain.addRound(math.getTotalBet(), math.prizeAvailable(), patterns);
 
         std::int64_t stake = math.getTotalBet();
-        offers += math.hasExtraball() ? 1 : 0;
+        offers.add(math.hasExtraball() ? 1 : 0);
         while (math.hasExtraball()) {
             stake += math.nextExtraballPrice();
             math.playExtraball();
         }
-        withExtraballs.addRound(stake, math.prizeAvailable());
+        withExtraballs.add(static_cast<double>(math.prizeAvailable()), static_cast<double>(stake));
     }
-    plain.figures["extraball_return"] = share(withExtraballs.won, withExtraballs.staked);
-    plain.figures["extraball_rate"] = share(offers, rounds);
     return plain;
 }
 

@@ -15,25 +15,29 @@ std::string featureName(const slot::PrizeEntry& entry) {
 
 }  // namespace
 
-Tally simulateSlot(const Json& rules, std::int64_t rounds, std::uint64_t seed, int lines) {
+Tally simulateSlot(const Json& rules, std::int64_t rounds, std::uint64_t seed, int lines, int bet) {
     UniformRandom random(seed);
     slot::SlotMath math(rules, random);
     if (lines > 0) {
         math.setNumberOfActiveLines(std::min(lines, math.defaultNumberOfLines()));
     }
+    math.setBetAvailables({bet});
+    math.setCurrentBet(bet);
     Tally tally;
-    std::int64_t baseWins = 0;
+    Estimate& baseReturn = tally.figures["base_return"];
     while (tally.rounds < rounds) {
         const slot::SlotTicket ticket = math.generateTicket();
-        tally.addRound(math.totalBet(), ticket.totalWin);
+        std::int64_t baseWin = 0;
+        std::map<std::string, int> features;
         for (const slot::PrizeEntry& entry : ticket.prizeList) {
-            baseWins += static_cast<std::int64_t>(entry.isFeature() ? entry.linePrize : entry.prize);
+            baseWin += static_cast<std::int64_t>(entry.isFeature() ? entry.linePrize : entry.prize);
             if (entry.isFeature()) {
-                ++tally.features[featureName(entry)];
+                ++features[featureName(entry)];
             }
         }
+        tally.addRound(math.totalBet(), ticket.totalWin, features);
+        baseReturn.add(static_cast<double>(baseWin), math.totalBet());
     }
-    tally.figures["base_return"] = share(baseWins, tally.staked);
     return tally;
 }
 

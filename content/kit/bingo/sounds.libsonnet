@@ -9,7 +9,7 @@ local KEYS = [0, 2, -3, 4, -1, 5, -5, 3, -2, 1];
 local prizeSound(theme, line, index) =
   local cells = std.length(layout.cells(line.bitmask));
   (
-    if index == 0 then sound.bigWin
+    if index == 0 then sound.bingo
     else if 'bonus' in line then sound.bonus
     else if cells > 10 then sound.fanfare
     else if cells > 7 then sound.win + sound.voiced(theme.instrument)

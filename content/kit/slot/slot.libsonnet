@@ -77,6 +77,10 @@ layout + {
 
   game(given):
     local theme = DEFAULTS + given + { colors: COLORS + super.colors };
+    local missing = [name for name in theme.math.symbols if !std.objectHas(theme.symbols, name)];
+    assert missing == [] : "the theme's symbols have no " + std.join(', ', ["'" + name + "'" for name in missing]) +
+                           ", which the rules' `symbols` (math.json) list: add " + std.join(', ', [name + ": slot.symbol('CLIP ART', k.motion.pulse)" for name in missing]) +
+                           ' to `symbols` (or slot.letter(TEXT, COLOR) for a card)';
     local rules = theme.math.base_game, symbols = theme.symbols, shared = sharedSymbols(rules);
     local scatter = symbols[rules.freespins.symbols[0]].picture;
     local library = std.asciiLower(std.strReplace(theme.name, ' ', '_'));

@@ -40,7 +40,11 @@ function(theme)
       spin_theme_1: theme.spinMusic[0] + once,
       spin_theme_2: theme.spinMusic[1] + once,
       freespins_loop: theme.music,
-      freespins_fx_loop: sound.play('drums', 'triangle? .:7 shaker? .:7', 100) + sound.looping + { level: -24 },
+      // Sparkles over a soft chord that is held across the seam, so that the loop never falls silent.
+      freespins_fx_loop: sound.effect([
+        sound.track('drums', '.:3 triangle? .:7 shaker? .:4'),
+        sound.track('pad', 'c5+g5:16', 0.6) + { gate: 1 },
+      ], 100) + sound.looping + { level: -24 },
       help_loop_snd: theme.music + sound.voiced('vibraphone') + sound.faster(0.85) + sound.louder(-3),
     },
   }

@@ -19,11 +19,12 @@ constexpr double INACTIVE_RETRY_SECONDS = 1;
 
 std::string failureMessage(const RequestFailure& failure) {
     constexpr int ANSWERED = 200;
-    if (failure.status == ANSWERED || isRuling(failure)) {
+    if (isRuling(failure)) {
         return "Fail during transaction. You have not been charged for this operation!";
     }
-    // The store has been paid, and the purchase is kept until the server has seen it.
-    return LocalizationProvider::getLocalizedString("purchase_unanswered");
+    // Otherwise the store has been paid, and the purchase is kept until the server has been heard to take it.
+    return LocalizationProvider::getLocalizedString(failure.status == ANSWERED ? "purchase_unreadable"
+                                                                               : "purchase_unanswered");
 }
 
 }  // namespace

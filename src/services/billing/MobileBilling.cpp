@@ -42,6 +42,10 @@ void MobileBilling::setCoins(std::vector<CoinPack> packs) {
     for (const CoinPack& pack : _packs) {
         _coinsByProduct[productIdOf(pack.currentAmount)] = pack.currentAmount;
     }
+    // A list of products that failed is asked for again, as a set-up that failed is, or the store stays closed.
+    if (_isSetUp && !_areProductsLoaded && !_areProductsAsked) {
+        requestProducts();
+    }
     setup();
 }
 
@@ -98,10 +102,12 @@ void MobileBilling::requestProducts() {
         ids.push_back(productIdOf(pack.currentAmount));
     }
     LOG.info("getProducts {0}", fmt::format("{}", fmt::join(ids, ",")));
+    _areProductsAsked = true;
     _store->getProducts(ids);
 }
 
 void MobileBilling::onProductsLoaded(const Event& event) {
+    _areProductsAsked = false;
     _products = event.data<StoreNews>().products;
     LOG.info("productsLoaded {0}", _products.size());
     for (std::size_t index = 0; index < _products.size(); ++index) {
@@ -229,6 +235,9 @@ void MobileBilling::onFailure(const Event& event) {
         LOG.error("In-app billing will not work: {0}", message);
     } else {
         LOG.error("{0} {1}", event.type(), message);
+    }
+    if (event.type() == StoreExtension::PRODUCTS_FAILED || event.type() == StoreExtension::PRODUCT_INVALID) {
+        _areProductsAsked = false;
     }
     callIfSet(_onError, message);
 }

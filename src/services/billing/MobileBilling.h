@@ -55,6 +55,7 @@ private:
     OnPurchases _onPurchases;
     bool _isSetUp = false;
     bool _areProductsLoaded = false;
+    bool _areProductsAsked = false;  ///< and not yet answered
     int _notReadyCount = 0;
     std::map<std::string, int> _coinsByProduct;
     std::vector<StoreProduct> _products;

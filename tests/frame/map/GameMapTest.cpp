@@ -40,10 +40,19 @@ protected:
 
     Sprite& game(int number) const { return picture->child<Sprite>(fmt::format("game_{}_btn", number)); }
 
+    /// The number of stops on the map, which grows with the catalogue.
+    int stops() const {
+        int count = 0;
+        while (picture->findChild(fmt::format("game_{}_btn", count + 1))) {
+            ++count;
+        }
+        return count;
+    }
+
     /// A letter for each button (open, locked or soon), with a dash where footprints lead to the next.
     std::string trail() const {
         std::string letters;
-        for (int number = 1; number <= 11; ++number) {
+        for (int number = 1; number <= stops(); ++number) {
             const Sprite& button = game(number);
             letters += isEnabled(button, "button") ? 'o' : (button.child("locker").visible() ? 'L' : 's');
             const DisplayObject* footprint = picture->findChild(fmt::format("footprint_{}", number));
@@ -85,20 +94,25 @@ protected:
 
 TEST_F(GameMapTest, LocksAndFootprintsFollowTheAvailableGames) {
     showMap(1);
-    useCatalogue(11, 5, 4);
-    EXPECT_EQ(trail(), "o-o-o-s-oLLLLLL");
-    useCatalogue(11, 1);
-    EXPECT_EQ(trail(), "oLLLLLLLLLL");
+    useCatalogue(stops(), 5, 4);
+    EXPECT_EQ(trail(), "o-o-o-s-o" + std::string(stops() - 5, 'L'));
+    useCatalogue(stops(), 1);
+    EXPECT_EQ(trail(), "o" + std::string(stops() - 1, 'L'));
 }
 
 TEST_F(GameMapTest, ACatalogueOfAnotherLengthIsHarmless) {
     showMap(1);
-    useCatalogue(14, 14);
-    EXPECT_EQ(trail(), "o-o-o-o-o-o-o-o-o-o-o");
-    map->setGameDownloadProgress(14, 0.5);
+    const int longer = stops() + 3;
+    useCatalogue(longer, longer);
+    std::string open = "o";
+    for (int stop = 2; stop <= stops(); ++stop) {
+        open += "-o";
+    }
+    EXPECT_EQ(trail(), open);
+    map->setGameDownloadProgress(longer, 0.5);
 
     useCatalogue(2, 2);
-    EXPECT_EQ(trail(), "o-osssssssss");
+    EXPECT_EQ(trail(), "o-o" + std::string(stops() - 2, 's'));
     tap(game(3));
     map->onUnlockedGame(2);
     runFor(1);
@@ -107,7 +121,7 @@ TEST_F(GameMapTest, ACatalogueOfAnotherLengthIsHarmless) {
 
 TEST_F(GameMapTest, ATapEntersOneGameAndFreezesTheMapUntilItIsShownAgain) {
     showMap(1);
-    useCatalogue(11, 3);
+    useCatalogue(stops(), 3);
     tap(game(2));
     tap(game(1));
     EXPECT_THAT(entered, IsEmpty());
@@ -127,12 +141,12 @@ TEST_F(GameMapTest, ATapEntersOneGameAndFreezesTheMapUntilItIsShownAgain) {
     EXPECT_FLOAT_EQ(picture->y(), -40);
     map->onUnlockedGame(2);
     EXPECT_THAT(entered, ElementsAre(2, 3));
-    EXPECT_EQ(trail(), "o-o-oLLLLLLLL");
+    EXPECT_EQ(trail(), "o-o-o" + std::string(stops() - 3, 'L'));
 }
 
 TEST_F(GameMapTest, OnlyALockedGameIsAnnouncedAndADragTakesThatBack) {
     showMap(1);
-    useCatalogue(11, 1, 3);
+    useCatalogue(stops(), 1, 3);
     for (const int number : {2, 3, 1}) {
         tap(game(number));
     }
@@ -145,7 +159,7 @@ TEST_F(GameMapTest, OnlyALockedGameIsAnnouncedAndADragTakesThatBack) {
 
 TEST_F(GameMapTest, ADragStopsAtTheEdgesAndEntersNoGameThatItBeganOn) {
     showMap(1);
-    useCatalogue(11, 11);
+    useCatalogue(stops(), stops());
     drag(game(2).globalBounds().center(), {0, -60});
     runFor(1);
     EXPECT_FLOAT_EQ(picture->y(), -60);

@@ -32,6 +32,8 @@ constexpr int ROUNDS = 40'000;
 constexpr double RETURN_TOLERANCE = 0.05;
 constexpr double SPINS_TOLERANCE = 0.12;
 constexpr int FEW_LINES = 5;
+constexpr int HIGH_BET = 100;
+constexpr double BET_TOLERANCE = 0.005;
 
 /// The rules of every slot, by the name of its library.
 std::map<std::string, Json> shippedSlots() {
@@ -57,7 +59,8 @@ bool replays(const DisplayObject* scene, int type) {
     case Bonus::TYPE_PICK_AND_COLLECT:
         return is<SlotBonusPickAndCollect>(scene);
     case Bonus::TYPE_WHEEL:
-        return is<SlotBonusWheel>(scene);
+        // The kick shows nothing of the draw but its prize, which a wheel's draw scales with the stake.
+        return is<SlotBonusWheel>(scene) || is<SlotBonusFootball>(scene);
     case Bonus::TYPE_RANDOM:
         return is<SlotBonusFootball>(scene);
     case Bonus::TYPE_PICK:
@@ -192,6 +195,9 @@ TEST_F(ShippedSlotsTest, ReturnAndPaceAreWhatTheyWereTunedTo) {
         // line so few rounds stray too far.
         const sim::Tally fewLines = sim::simulateSlot(rules, ROUNDS, 1, FEW_LINES);
         EXPECT_LE(static_cast<double>(fewLines.won) / static_cast<double>(fewLines.staked), 0.97 + RETURN_TOLERANCE);
+        // Nor does it fall with the bet. The same seed stops the reels alike, so only the prizes' rounding may differ.
+        const sim::Tally highBet = sim::simulateSlot(rules, ROUNDS, 1, 0, HIGH_BET);
+        EXPECT_NEAR(sim::share(highBet.won, highBet.staked), payback, BET_TOLERANCE);
 
         double features = 0;
         for (const auto& [name, count] : tally.features) {

@@ -99,7 +99,7 @@ TEST_F(CompilerTest, NamesThePicturesAndSoundsThatStandInScenes) {
 
 TEST_F(CompilerTest, ReportsMistakesWithFileAndPlace) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{ pictures: { a: d.art('parrot-x', 9) } }", "pictures.a: unknown clip art 'parrot-x' (similar: parrot)"},
+        {"{ pictures: { a: d.art('parrot-x', 9) } }", "unknown clip art 'parrot-x' (similar: parrot"},
         {"{ pictures: { a: d.circle(9, 'red') } }", "pictures.a: 'red' is no colour"},
         {"{ pictures: { a: d.circle(9, '#fff') { rotation: 4 } } }", "pictures.a: unknown key 'rotation'"},
         {"{ pictures: { a: d.stack(9, 9, [d.path('M0 0L4', '#fff')]) } }", "pictures.a: bad path"},
@@ -122,9 +122,57 @@ TEST_F(CompilerTest, ReportsMistakesWithFileAndPlace) {
     };
     for (const auto& [code, message] : cases) {
         EXPECT_THAT([&] { compile(code); }, ThrowsMessage<ContentError>(AllOf(
-                                                StartsWith("content/sample/library.jsonnet: "), HasSubstr(message))))
+                                                StartsWith("content/sample/library.jsonnet:"), HasSubstr(message))))
             << code;
     }
+}
+
+TEST_F(CompilerTest, TellsTheAuthorWhereAMistakeLiesAndWhatToAdd) {
+    writeFile(_root / "content/sample/theme.libsonnet",
+              "local slot = import 'kit/slot/slot.libsonnet';\n{\n  fish: slot.symbol('shrimps'),\n}\n");
+    const std::string catalogue = "local catalogue = import 'kit/catalogue.libsonnet';\n"
+                                  "local games = catalogue.games({ games: [{ name: 'Treasure Isle', type: 'slot' }, "
+                                  "{ name: 'Coral  Reef', type: 'slot' }] });\n";
+    const std::string slotRules = R"(std.manifestJson({ slotType: 'lines', base_game: { bonuses: )";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        // A misspelt name is shown on its line, and the names that come close are offered.
+        {"{ pictures: { fish: (import 'theme.libsonnet').fish.picture } }",
+         {"content/sample/theme.libsonnet:3: unknown clip art 'shrimps' (similar: shrimp", "fish: slot.symbol("}},
+        // Jsonnet's own complaint, at the author's line rather than deep in the kit.
+        {"local f(it) = it.gone;\n{ pictures: { a: f({}) } }",
+         {"content/sample/library.jsonnet:2: field does not exist: gone"}},
+        {"(import 'kit/slot/slot.libsonnet').game({ math: { symbols: ['crab', 'shrimp'] }, symbols: { crab: {} } })",
+         {"the theme's symbols have no 'shrimp'", "add shrimp: slot.symbol("}},
+        {"{ scenes: [s.group('mainscreen', []), s.group('chests', [])], math: " + slotRules +
+             "{ chests: { type: 8, name: 'chest_bonus' } } } }) }",
+         {"the rules' bonus 'chests' has no scene", "the id \"chest_bonus\"", "scenes: chests, mainscreen"}},
+        {R"({ scenes: [], math: std.manifestJson({ patterns: [{ index: 3, name: 'jungle', bonus: {} }] }) })",
+         {"the rules' pattern 3 has no scene", "the id \"jungle\""}},
+        {catalogue + "assert catalogue.covers(['treasure_isle'], 'icon', 'GAMES', "
+                     "function(game) game.library + ' { ... }', games); {}",
+         {"content/sample/library.jsonnet:4: no icon for 'Coral  Reef', a game of src/server/data/game-data.json: "
+          "add coral_reef { ... } to GAMES"}},
+        {catalogue + "assert catalogue.follows(['treasure_isle'], 'stop', 'GAMES', "
+                     "function(game) '[' + game.library + ', X, Y]', games); {}",
+         {"content/sample/library.jsonnet:4: no stop for 'Coral  Reef', game 2 of src/server/data/game-data.json: "
+          "add [coral_reef, X, Y] to GAMES, after 'treasure_isle'"}},
+        {catalogue + "assert catalogue.follows(['coral_reef', 'treasure_isle'], 'stop', 'GAMES', "
+                     "function(game) '', games); {}",
+         {"stop 1 is for 'coral_reef', but game 1 of src/server/data/game-data.json is 'Treasure Isle'"}},
+    };
+    for (const auto& [code, parts] : cases) {
+        try {
+            compile(code);
+            ADD_FAILURE() << "compiled: " << code;
+        } catch (const ContentError& error) {
+            for (const std::string& part : parts) {
+                EXPECT_THAT(error.what(), HasSubstr(part)) << code;
+            }
+            EXPECT_THAT(error.what(), testing::Not(HasSubstr("RUNTIME ERROR"))) << code;
+        }
+    }
+    EXPECT_NO_THROW(compile(catalogue + "assert catalogue.covers(['coral_reef', 'treasure_isle'], '', '', "
+                                        "function(game) '', games); {}"));
 }
 
 TEST_F(CompilerTest, EverySoundAndStyleOfTheKitPlays) {

@@ -1,13 +1,10 @@
 #include "pack/sound/Mastering.h"
 
 #include "pack/sound/Vorbis.h"
-#include "pack/support/Handle.h"
 #include "pack/support/Json.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
-#include <cstdio>
 #include <span>
 
 namespace pellamor::pack {
@@ -27,22 +24,11 @@ double loudness(std::span<const Frame> audio) {
     return std::sqrt(energy / static_cast<double>(audio.size()));
 }
 
-Audio decode(const std::string& bytes) {
-    const Handle<FILE, fclose> file(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    std::rewind(file.get());
-    SF_INFO format{};
-    const Handle<SNDFILE, sf_close> sound(sf_open_fd(fileno(file.get()), SFM_READ, &format, SF_FALSE));
-    Audio audio(format.frames + 1);
-    audio.resize(sf_readf_float(sound.get(), &audio[0].left, format.frames));
-    return audio;
-}
-
 TEST(MasteringTest, ALoopIsExactlyAsLongAsItsNotesAndRingsOnOverItsStart) {
     Json recipe = organ(".:2 c4:2");
     recipe["loop"] = true;
 
-    const Audio audio = decode(encodeVorbis(renderSound(recipe)));
+    const Audio audio = decodeVorbis(encodeVorbis(renderSound(recipe)));
 
     ASSERT_EQ(audio.size(), framesIn(1));
     const size_t moment = framesIn(0.02);

@@ -114,6 +114,23 @@ TEST_F(Store, GivesUpOnADeviceWithoutOne) {
     EXPECT_EQ(buy(), NO_STORE);
 }
 
+TEST_F(Store, AsksForTheProductsAgainWhenTheyFailed) {
+    // The store is set up, and then cannot give its products.
+    store.once(StoreExtension::SETUP_SUCCESS, &caller, [this] { store.setOutcome(SandboxOutcome::Fail); });
+    open();
+    EXPECT_EQ(alert(), "The store is not available.");
+    closeAlert();
+    EXPECT_THAT(takeErrors(), HasSubstr("productFailed"));
+    store.setOutcome(SandboxOutcome::Succeed);
+    EXPECT_EQ(buy(), NO_STORE);
+    popup->child("close-button").bubble(Event::TRIGGERED);
+
+    open();
+    EXPECT_EQ(buy(), "");
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0].at(0).productId, "25000_pellamor_coins");
+}
+
 TEST_F(Store, CanBeClosedWhenThePacksDoNotCome) {
     for (const auto fault : {server::Fault::Status500, server::Fault::Garbage}) {
         probe.setFault("payment", fault);

@@ -5,6 +5,7 @@
 #include "pack/picture/Codecs.h"
 #include "pack/picture/Ktx.h"
 #include "pack/sound/Mastering.h"
+#include "pack/sound/Seam.h"
 #include "pack/sound/Vorbis.h"
 #include "pack/support/Xml.h"
 
@@ -57,8 +58,12 @@ Assembler::Assembler(const std::string& name, Json library, const Painter& paint
       _recipes(name, _library), _density(_library.value("density", DEFAULT_DENSITY)),
       _descriptor(_recipes.descriptor()) {}
 
-Assembler::Result Assembler::assemble() && {
+Assembler::Result Assembler::assemble(bool shipped) && {
     checkScenes(_recipes, _library.value("borrowed", std::set<std::string>()));
+    if (shipped && _texts.contains("math")) {
+        const Json& math = _texts["math"];
+        checkBonusScenes(math.is_string() ? Json::parse(math.get<std::string>()) : math, _recipes);
+    }
     addTexts();
     // The longest jobs come first.
     addSounds("music", _recipes.music());
@@ -108,8 +113,17 @@ void Assembler::addSounds(const std::string& category, const Recipes::Table& sou
         Json& block = _descriptor["sounds"][category];
         block["volume"] = 1;
         block["assets"].push_back({{"id", id}, {"volume", 1}, {"loop", sound.body.value("loop", false)}});
-        _jobs.add(sound.place, [this, &recipe = sound.body, &asset = newAsset(id)] {
-            asset = _cache.findOrMake("sound " + recipe.dump(), [&] { return encodeVorbis(renderSound(recipe)); });
+        // Music that loops has to run on where it starts again. Effects that loop, such as ticks, may land hard on
+        // every beat, the seam's among them.
+        const bool isMusicLoop = category == "music" && sound.body.value("loop", false);
+        _jobs.add(sound.place, [this, &recipe = sound.body, &asset = newAsset(id), isMusicLoop] {
+            asset = _cache.findOrMake("sound " + recipe.dump(), [&] {
+                const Audio audio = renderSound(recipe);
+                if (isMusicLoop) {
+                    checkSeam(measureSeam(audio));
+                }
+                return encodeVorbis(audio);
+            });
         });
     }
 }

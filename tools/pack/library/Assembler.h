@@ -20,7 +20,9 @@ public:
     /// `library` is the value of a library.jsonnet.
     Assembler(const std::string& name, Json library, const Painter& painter, const Cache& cache);
 
-    Result assemble() &&;
+    /// `shipped` holds the library to what the app looks up only late, as a fixture need not be: each bonus of its
+    /// rules has its scene.
+    Result assemble(bool shipped) &&;
     /// The picture of that name, or the frames whose names begin with it, side by side.
     Bitmap preview(const std::string& name) const;
 

@@ -5,6 +5,8 @@
 #include "pack/library/Zip.h"
 #include "pack/picture/Codecs.h"
 
+#include <algorithm>
+
 namespace pellamor::pack {
 
 namespace {
@@ -34,6 +36,43 @@ std::string contentsKey(const Path& folder, const Entries& sources) {
     return key;
 }
 
+/// The author's files before the kit's, so that a mistake is shown where the author made it.
+std::vector<const Entries::value_type*> authorsFirst(const Entries& sources) {
+    std::vector<const Entries::value_type*> files;
+    for (const auto& entry : sources) {
+        files.push_back(&entry);
+    }
+    std::ranges::stable_partition(files, [](const auto* file) { return !file->first.starts_with("content/kit/"); });
+    return files;
+}
+
+/// The mistake, told at the line of the sources that holds its word in quotes; or at `file` when none does.
+ContentError placed(const ContentError& error, const std::string& file, const Entries& sources) {
+    if (error.written().empty()) {
+        return error.at(file);
+    }
+    for (const auto* source : authorsFirst(sources)) {
+        const std::string& text = source->second;
+        for (const char quote : {'\'', '"'}) {
+            const size_t at = text.find(quote + error.written() + quote);
+            if (at == std::string::npos) {
+                continue;
+            }
+            const size_t begin = text.rfind('\n', at) + 1;  // npos + 1 is the start
+            const size_t end = text.find('\n', at);
+            std::string line = text.substr(begin, end == std::string::npos ? end : end - begin);
+            line.erase(0, line.find_first_not_of(" \t"));
+            const auto number = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+            // The place in front of the plain message is the picture or sound that the word ended up in.
+            const std::string what = error.what();
+            const std::string places = what.substr(0, what.size() - error.plain().size());
+            return ContentError(source->first + ":" + std::to_string(number) + ": " + error.plain() + "\n    " + line +
+                                (places.size() > 2 ? "\n    (in " + places.substr(0, places.size() - 2) + ")" : ""));
+        }
+    }
+    return error.at(file);
+}
+
 CompiledLibrary unbundle(const std::string& bundle, std::vector<std::string> sources) {
     Entries files = unzipEntries(bundle);
     std::string package = std::move(files.extract(PACKAGE_ENTRY).mapped());
@@ -53,14 +92,25 @@ CompiledLibrary Compiler::compile(const Path& folder) const {
             return unbundle(*bundle, std::move(sources));
         }
     }
-    return within((folder / SOURCE_FILE).string(), [&] {
-        const Evaluation evaluation = evaluateLibrary(_root, folder);
+    const std::string file = (folder / SOURCE_FILE).string();
+    const Evaluation evaluation = [&] {
+        try {
+            return evaluateLibrary(_root, folder);
+        } catch (const LocatedError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw ContentError(file + ": " + error.what());
+        }
+    }();
+    try {
         const std::string name = folder.filename();
         // A change to the kit leaves most libraries' values, and so their packages, as they were.
         const std::string key = "library " + name + " " + digest(evaluation.json);
         const std::string bundle = _cache.findOrMake(key, [&] {
             const Painter painter(_clipArt);
-            auto [assets, files] = Assembler(name, Json::parse(evaluation.json), painter, _cache).assemble();
+            // The fixtures of tests may leave out what the app has to survive without.
+            const bool shipped = !folder.string().starts_with("tests/");
+            auto [assets, files] = Assembler(name, Json::parse(evaluation.json), painter, _cache).assemble(shipped);
             files[PACKAGE_ENTRY] = zipEntries(assets);
             return zipEntries(files);
         });
@@ -71,7 +121,11 @@ CompiledLibrary Compiler::compile(const Path& folder) const {
         _cache.store(listKey(_root, folder), Json(sources).dump());
         _cache.store(contentsKey(folder, evaluation.sources), key);
         return unbundle(bundle, std::move(sources));
-    });
+    } catch (const ContentError& error) {
+        throw placed(error, file, evaluation.sources);
+    } catch (const std::exception& error) {
+        throw ContentError(file + ": " + error.what());
+    }
 }
 
 std::string Compiler::previewPicture(const Path& folder, const std::string& name) const {

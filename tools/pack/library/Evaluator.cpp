@@ -12,6 +12,7 @@ extern "C" {
 #include <cstring>
 #include <functional>
 #include <list>
+#include <sstream>
 
 namespace pellamor::pack {
 
@@ -20,6 +21,38 @@ namespace {
 // Collecting garbage at Jsonnet's default pace takes longer than the evaluation itself.
 constexpr unsigned OBJECTS_BEFORE_COLLECTING = 400'000;
 constexpr unsigned MAX_STACK = 2000;
+
+/// Jsonnet's report of a failed evaluation, cut to its message and the place in the author's files that led to it:
+/// the kit's frames in between tell the author nothing.
+[[noreturn]] void throwAuthorsError(const std::string& report) {
+    constexpr std::string_view RUNTIME = "RUNTIME ERROR: ", STATIC = "STATIC ERROR: ";
+    if (report.starts_with(STATIC)) {
+        throw LocatedError(report.substr(STATIC.size()));
+    }
+    if (!report.starts_with(RUNTIME)) {
+        throw ContentError(report);
+    }
+    std::istringstream lines(report.substr(RUNTIME.size()));
+    std::string message, line, kitFrame;
+    std::getline(lines, message);
+    while (std::getline(lines, line)) {
+        // "\tcontent/kit/draw.libsonnet:76:61-67\tobject <anonymous>", or ":(7:1)-(37:3)" for several lines
+        if (!line.starts_with('\t') || line.find(':') == std::string::npos) {
+            continue;
+        }
+        const std::string file = line.substr(1, line.find(':') - 1);
+        const size_t number = line.find_first_of("0123456789", file.size() + 2);
+        const std::string place =
+            file + ":" + line.substr(number, line.find_first_not_of("0123456789", number) - number);
+        if (!file.starts_with("content/kit/") && !file.ends_with("(library)")) {
+            throw LocatedError(place + ": " + message);
+        }
+        if (kitFrame.empty()) {
+            kitFrame = place;
+        }
+    }
+    throw ContentError(kitFrame.empty() ? message : message + " (in " + kitFrame + ")");
+}
 
 /// A number from 0 up to 1 that depends on nothing but `seed` and `index`.
 double noise(double seed, double index) {
@@ -53,7 +86,7 @@ public:
         std::string text = output;
         jsonnet_realloc(_vm.get(), output, 0);
         if (failed != 0) {
-            throw ContentError(text);
+            throwAuthorsError(text);
         }
         return {std::move(text), std::move(_sources)};
     }

@@ -73,4 +73,38 @@ void checkScenes(const Recipes& recipes, std::set<std::string> otherTextures) {
     }
 }
 
+void checkBonusScenes(const Json& rules, const Recipes& recipes) {
+    const Json& scenes = optional(recipes.descriptor(), "scenes");
+    std::vector<std::string> mistakes;
+    const auto expect = [&](const Json& name, const std::string& rule, const std::string& fix) {
+        if (name.is_string() && !scenes.contains(name.get<std::string>())) {
+            mistakes.push_back(fmt::format("the rules' {} has no scene: {} {}", rule, fix, name.dump()));
+        }
+    };
+    const Json& base = rules.contains("slotType") ? optional(rules, "base_game") : Json::object();
+    const Json bonuses = base.is_object() ? optional(base, "bonuses") : Json::object();
+    for (const auto& [key, bonus] : bonuses.items()) {
+        if (bonus.is_object()) {
+            expect(bonus.value("name", Json()), "bonus '" + key + "'",
+                   "a bonus scene's id is the bonus's `name` (not its key), so give its scene the id");
+        }
+    }
+    const Json patterns =
+        rules.contains("patterns") && rules["patterns"].is_array() ? rules["patterns"] : Json::array();
+    for (const Json& pattern : patterns) {
+        if (pattern.is_object() && pattern.contains("bonus")) {
+            expect(pattern.value("name", Json()), fmt::format("pattern {}", pattern.value("index", Json()).dump()),
+                   "a bonus pattern plays the scene of its `name`, so give its scene the id");
+        }
+    }
+    if (!mistakes.empty()) {
+        std::vector<std::string> ids;
+        for (const auto& [id, scene] : scenes.items()) {
+            ids.push_back(id);
+        }
+        throw ContentError(
+            fmt::format("{}\n  (the library's scenes: {})", fmt::join(mistakes, "\n  "), fmt::join(ids, ", ")));
+    }
+}
+
 }  // namespace pellamor::pack

@@ -16,6 +16,8 @@ public:
     std::string document(const std::string& name) const;
     /// The names that contain `word`, without the variants in skin tones.
     std::vector<std::string> search(std::string_view word) const;
+    /// What may have been meant by a name that is not there.
+    std::vector<std::string> similar(std::string_view misspelt) const;
 
 private:
     const std::map<std::string_view, std::string_view>& index() const;

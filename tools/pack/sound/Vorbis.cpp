@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace pellamor::pack {
 
@@ -88,6 +90,41 @@ std::string encodeVorbis(const Audio& audio) {
     file.reset();
     fixSerialNumber(bytes);
     return bytes;
+}
+
+Audio decodeVorbis(std::string_view bytes) {
+    struct Reading {
+        std::string_view bytes;
+        sf_count_t position = 0;
+    } reading{bytes};
+    SF_VIRTUAL_IO input{
+        .get_filelen = [](void* data) -> sf_count_t { return std::ssize(static_cast<Reading*>(data)->bytes); },
+        .seek =
+            [](sf_count_t offset, int whence, void* data) {
+                auto& state = *static_cast<Reading*>(data);
+                const sf_count_t base = whence == SEEK_SET   ? 0
+                                        : whence == SEEK_CUR ? state.position
+                                                             : std::ssize(state.bytes);
+                state.position = std::clamp<sf_count_t>(base + offset, 0, std::ssize(state.bytes));
+                return state.position;
+            },
+        .read =
+            [](void* data, sf_count_t count, void* from) {
+                auto& state = *static_cast<Reading*>(from);
+                count = std::min(count, std::ssize(state.bytes) - state.position);
+                std::copy_n(state.bytes.data() + state.position, count, static_cast<char*>(data));
+                state.position += count;
+                return count;
+            },
+        .tell = [](void* data) { return static_cast<Reading*>(data)->position; }};
+    SF_INFO format{};
+    Handle<SNDFILE, sf_close> file(sf_open_virtual(&input, SFM_READ, &format, &reading));
+    if (!file || format.channels != 2) {
+        throw std::runtime_error("not a stereo Ogg Vorbis stream");
+    }
+    Audio audio(static_cast<size_t>(format.frames) + 1);
+    audio.resize(static_cast<size_t>(sf_readf_float(file.get(), &audio[0].left, format.frames)));
+    return audio;
 }
 
 }  // namespace pellamor::pack
