@@ -3,9 +3,12 @@
 local k = import 'kit/kit.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
 
-local WIDTH = 1264, HEADER = 86, BAR = 96;
-// Nothing is played on the first 40 units of a board, so they are tucked under the header.
-local TUCKED = 40;
+local WIDTH = 1264, HEADER = 48, BAR = 96;
+// The lobby's header covers the top of ours, down to this line in a 16:9 window; the rest is a slim strip, so that
+// both together take little of the height.
+local COVERED = 27, LINE = (COVERED + HEADER) / 2, LINE_H = HEADER - COVERED - 3;
+// The first units of a board hold only the table's far rail, so they are tucked under the header.
+local TUCKED = 28;
 local MIDDLE = 395;
 
 // The outline of a table from its straight top edge, `inset` inside the outer edge of the rail.
@@ -45,9 +48,10 @@ local motifs = d.copies(d.star(34, '#ffd54a20', 4, 0.35), [
 ]);
 
 local amount(id, x, caption, captionId=null) = [
-  s.image(null, x, 60, ui.well(222, 38, 14)),
-  s.text(captionId, x - 56, 60, 88, 26, caption, 14, c.lilac, style=null) + s.left,
-  s.counter(id, x + 44, 60, 112, 34, 23) + s.right,
+  s.image(null, x, LINE, ui.well(222, LINE_H, LINE_H / 2)),
+  // The fields are taller than the well, as their letters are not.
+  s.text(captionId, x - 56, LINE, 88, LINE_H, caption, 12, c.lilac, style=null) + s.left,
+  s.counter(id, x + 44, LINE, 112, LINE_H + 4, 17) + s.right,
 ];
 
 {
@@ -65,6 +69,9 @@ local amount(id, x, caption, captionId=null) = [
   // A question on the board, from (0, 0).
   pane(w, h, fill=c.night): s.image(null, w / 2, h / 2, ui.panel(w, h, fill, [ui.rays(w * 1.4, '#ffffff14')], 22, 4)),
 
+  // A line of the header's left end, for `title`.
+  info(id, text): s.text(id, 285, LINE, 520, LINE_H + 6, text, 17) + s.left,
+
   // `title` goes at the left of the header, and `stake` is the caption of its middle amount.
   screen(type, id, felt, board, title, stake, buttons): s.item(type, id, [
     s.group('main_element', [
@@ -75,7 +82,6 @@ local amount(id, x, caption, captionId=null) = [
     ]) + { pivotY: TUCKED },
     s.group('web_elements', []),
     s.group('mobile_elements', [
-      // The lobby's header covers the top of ours.
       s.group('header', [
         s.image(null, WIDTH / 2, HEADER / 2, ui.bar(WIDTH, HEADER, fill=['#12042e', '#34126b'])),
         title,

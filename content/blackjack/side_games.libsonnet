@@ -4,7 +4,7 @@ local k = import 'kit/kit.libsonnet';
 local room = import 'room.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, s = k.scene;
 
-local screen(id, felt, hint, board) = room.screen(id, id, felt, board, s.text(null, 285, 60, 520, 38, hint, 23) + s.left, '${blackjack_label_collected}', [
+local screen(id, felt, hint, board) = room.screen(id, id, felt, board, room.info(null, hint), '${blackjack_label_collected}', [
   room.helpButton(54),
   s.button('button-half-collect', 856, room.barY, 280, 72, '${blackjack_half_collect}', c.blue, 26),
   s.button('button-collect', 1126, room.barY, 244, 84, '${collect}'),

@@ -90,8 +90,8 @@ local chipX(index) = 270 + 84 * index;
 
 room.screen('blackjack', 'mainscreen', '#0f8a4b', [
   s.image(null, 110, 130, d.stack(300, 110, [ui.title('Blackjack', 62, outline='#06341f') + d.rotate(-7)])),
-  // The rack's wood runs under the header; its chips stay in sight.
-  s.image(null, MIDDLE, 60, rack),
+  // The rack stands whole below the header.
+  s.image(null, MIDDLE, 72, rack),
   rules,
   [spot(number) for number in std.objectFields(SPOTS)],
   inShoe(null, shoeBase, -16, -19),
@@ -107,7 +107,7 @@ room.screen('blackjack', 'mainscreen', '#0f8a4b', [
     s.button('button-insurance-no-to-all', 251, 87, 128, 52, '${blackjack_no_to_all}', c.purple, 15),
   ]),
   bonusWindow,
-], s.text('textfield-info', 285, 60, 520, 38, '', 23) + s.left, '${blackjack_label_stake}', [
+], room.info('textfield-info', ''), '${blackjack_label_stake}', [
   s.roundButton('button-main-menu', 54, Y, 66, 'home'),
   room.helpButton(128),
   // The game puts it at the selected button's corner.

@@ -13,6 +13,8 @@ local LAMPS = bonus.grid(PICKS, PICKS, X + 140, 132, 62, 0);
 // The prize is written on the plaque that the trophy stood before.
 local plaque = ui.panel(156, 160, theme.colors.popup, [ui.rays(220)], 22);
 local lifted = k.motion.vanish(ui.icon('trophy', CUP));
+// What the plaque shows under its prize once the trophy is lifted.
+local purse = d.stack(150, 150, [ui.halo(130, c.yellow) + d.alpha(0.55), k.props.coins(74) + d.at(0, 40)]);
 
 {
   scenes: [
@@ -26,6 +28,7 @@ local lifted = k.motion.vanish(ui.icon('trophy', CUP));
         s.group('pick_display_counter', [s.image(null, lamp[0], lamp[1], ui.icon('1st-place-medal', 58)) for lamp in LAMPS]),
       ]),
       [s.image(null, place[0], place[1], plaque) for place in PLACES],
+      s.group('prizes', [s.image(null, place[0], place[1], purse) + s.hidden for place in PLACES]),
       s.group('targets', d.times(std.length(PLACES), function(i) s.clip('' + (i + 1), PLACES[i][0], PLACES[i][1], lifted, loop=false))),
       s.particles('particle', 0, 0, k.particles.sparkles(130, 130, count=30)),
     ]) + { introPopup: 'cup_bonus_intro', endPopup: 'cup_bonus_end', shouldRemoveUnderlyingScreen: true },

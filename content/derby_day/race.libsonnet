@@ -7,20 +7,31 @@ local theme = import 'theme.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui, s = k.scene, sound = k.sound;
 
 local W = slot.backdropSize.w, H = slot.backdropSize.h, X = W / 2, TOP = slot.backdrop(d.blank(W, H)).y;
-local TILE = 480, HORSES = 5, HORSE = 116, LANE = 82, FIELD_H = HORSES * LANE, FIELD_Y = 410, START = X - 210;
+local TILE = 480, HORSES = 5, HORSE = 96, LANE = 88, FIELD_H = HORSES * LANE, FIELD_Y = 410, START = X - 210;
 local laneY(lane) = FIELD_Y + LANE * (lane - (HORSES - 1) / 2);
 local eachHorse(make) = d.times(HORSES, make);
 
 local number(lane, size) = d.over(ui.badge(size, theme.silks[lane]), ui.word(lane + 1, size * 0.66));
-local horse(lane) = d.stack(HORSE, HORSE, [
-  d.stack(HORSE, HORSE, [ui.icon('horse-racing', HORSE - 6) + d.mirror]),
-  number(lane, 28) + d.at(-8, 8),
-]);
-local gallop(lane) = k.motion.sway(k.motion.float(horse(lane), 6, 0.03), angle=5);
-// A horse's x is that of its nose.
-local atGate(lane) = { x: START, y: laneY(lane) - HORSE * 0.66, pivotX: HORSE };
-// How far a horse's picture reaches above its lane.
-local HOOVES_OVER = HORSE * 0.66 - LANE / 2;
+// Each runner has a coat of its own (body, far legs, mane and hooves, muzzle) and its lane's silks.
+local COATS = [
+  ['#8d5232', '#6b3a22', '#2b1810', '#c98a62'],
+  ['#d9d9e0', '#aeaeba', '#6f6f80', '#f2e2dc'],
+  ['#d17858', '#a95531', '#523730', '#ffb169'],
+  ['#4e3f3c', '#362b29', '#171110', '#8a6e66'],
+  ['#eab865', '#c99440', '#fff1cc', '#ffd39a'],
+];
+local horse(lane) =
+  local coat = COATS[lane], silk = c.shades(theme.silks[lane]);
+  d.stack(HORSE, LANE, [
+    d.art('horse-racing', HORSE - 6) + d.mirror + d.shadow(2, 2)
+    + d.recolor({ '#d17858': coat[0], '#a95531': coat[1], '#523730': coat[2], '#ffb169': coat[3], '#ff8e00': silk[1], '#5d6266': silk[2], '#37b5e1': silk[0] }),
+    number(lane, 24) + d.at(-6, 8),
+  ]);
+// Out of step with each other, as horses are.
+local gallop(lane) = local frames = k.motion.sway(k.motion.float(horse(lane), 6, 0.03), angle=5).frames;
+  d.frames(frames[lane:] + frames[:lane]);
+// A horse's x is that of its nose. Its picture is as tall as its lane, so that it keeps to it.
+local atGate(lane) = { x: START, y: laneY(lane) - LANE / 2, pivotX: HORSE };
 
 local tile = d.over(theme.track(TILE), d.stack(0, 0, [
   d.rect(TILE + 20, FIELD_H, ['#dba868', '#b9783c']),
@@ -36,9 +47,10 @@ local gates = d.stack(220, FIELD_H, [
   ]) + d.at(0, laneY(lane) - FIELD_Y)),
 ]);
 
-local finishLine = d.stack(41, FIELD_H, [
-  d.rect(41, FIELD_H, '#fff'),
-  d.copies(d.rect(20.5, 20.5, '#1d1830'), d.times(20, function(row) { x: 20.5 * ((row & 1) - 0.5), y: 20.5 * (row - 9.5) })),
+local CHECKS = 22, CHECK = FIELD_H / CHECKS;
+local finishLine = d.stack(2 * CHECK, FIELD_H, [
+  d.rect(2 * CHECK, FIELD_H, '#fff'),
+  d.copies(d.rect(CHECK, CHECK, '#1d1830'), d.times(CHECKS, function(row) { x: CHECK * ((row & 1) - 0.5), y: CHECK * (row - (CHECKS - 1) / 2) })),
 ]);
 
 local board = d.over(ui.panel(330, FIELD_H + 30, theme.colors.popup), eachHorse(function(lane) number(lane, 60) + d.at(-96, laneY(lane) - FIELD_Y)));
@@ -52,11 +64,10 @@ local board = d.over(ui.panel(330, FIELD_H + 30, theme.colors.popup), eachHorse(
       s.image('grid', 0, FIELD_Y, gates) + { x: 0, pivotX: 210 - START },
       s.image('finish_line', 0, FIELD_Y, finishLine),
       eachHorse(function(lane) [
-        // A horse is taller than its lane, so only its lane takes the taps: the hooves stand over the next one.
+        // The horse's own place in its lane takes the taps.
         s.hotspot('horse_static_' + (lane + 1), 0, 0, HORSE, LANE) + atGate(lane) + {
-          pivotY: -HOOVES_OVER,
           sound: null,
-          icon: s.image(null, 0, 0, horse(lane)) + s.corner + s.untouchable + { y: -HOOVES_OVER },
+          icon: s.image(null, 0, 0, horse(lane)) + s.corner + s.untouchable,
         },
         s.clip('horse_animation_' + (lane + 1), 0, 0, gallop(lane)) + atGate(lane),
       ]),

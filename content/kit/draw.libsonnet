@@ -104,6 +104,8 @@ local fonts = {
   // Keeps only what lies under `shape`, which is given about the drawing's own centre.
   clip(shape): { clip: shape },
   stroke(paint, width): { stroke: paint, strokeWidth: width },
+  // Clip art or SVG with some of its colours swapped: d.art('horse-racing', 120) + d.recolor({ '#ff8e00': '#e53935' }).
+  recolor(colors): { recolor+: colors },
   pad(margin): { margin+: margin },
 
   // Modifiers: effects, applied in order. Those that spread add the margin they need.

@@ -11,6 +11,8 @@ local HOLE = { x: 640, y: 31 };
 
 local places = bonus.grid(12, 4, X, 392, 184, 132);
 local cheese(index) = s.group('' + (index + 1), [s.image('wedge', 0, 0, ui.icon('cheese-wedge', 120))], places[index][0], places[index][1]);
+// Where a cheese stood, the coins that it hid.
+local hoard = d.stack(170, 130, [ui.halo(160, c.yellow) + d.alpha(0.5), k.props.coins(112) + d.at(0, 6)]);
 local rack = ui.panel(790, 440, c.wood, [d.rect(790, 16, ['#e0994e', '#96521c']) + d.shadow(5, 3) + d.at(0, y) for y in [-78, 54, 186]], 30);
 
 {
@@ -26,6 +28,7 @@ local rack = ui.panel(790, 440, c.wood, [d.rect(790, 16, ['#e0994e', '#96521c'])
     s.image('ratStatic', HOLE.x, HOLE.y, ui.icon('rat', RAT * RESTING)) + s.corner,
     // Beneath the targets, so that it does not hide the word on its cheese.
     s.clip('ratAnimation', HOLE.x, HOLE.y, k.motion.shake(ui.icon('rat', RAT), 8, 6)) + s.corner,
+    s.group('prizes', [s.image(null, place[0], place[1], hoard) + s.hidden for place in places]),
     s.group('targets', d.times(std.length(places), cheese)),
     s.particles('particle', 0, 0, k.particles.stars),
   ]),

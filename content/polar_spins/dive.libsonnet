@@ -37,18 +37,28 @@ local landing = bonus.sequence(CLIP.w, CLIP.h, 18, function(t) [
 
 local each(make) = d.times(std.length(HOLES), function(i) make(i, HOLES[i][0], HOLES[i][1]));
 local hole = theme.hole(HOLE.w, HOLE.h);
+// The button is only the mark over the hole, so that the water beneath it moves; its size is the hole's.
+local mark = d.over(d.blank(HOLE.w, HOLE.h), ui.word('?', 46, c.gold) + d.glow('#bfefff', 5, 1.2)) + d.untrimmed;
+local ripple = theme.ripple(HOLE.w, HOLE.h).frames;
+// The penguin shifts from foot to foot while it waits.
+local waiting = k.motion.of(penguin, 16, function(t, it) [
+  it + d.rotate(4 * d.sin(360 * t)) + d.at(0, -3 * std.abs(d.sin(360 * t))),
+]);
 
 {
   opening: {
     type: 'slot_freespin_pick_variable_multiplier',
     children: [s.group('intro', [
       slot.backdrop(theme.rink),
+      s.particles(null, X, -60, theme.snowfall, autoplay=true),
       bonus.banner('${polar_spins_pick_hole}', X, color=c.blue),
       each(function(i, x, y) s.image(null, x, y, hole)),
-      s.group('ice_holes', each(function(i, x, y) s.pictureButton('fs-pick-button-' + i, x, y, d.over(hole, ui.word('?', 46, c.gold)) + d.untrimmed))),
-      s.group('ice_txts', each(function(i, x, y) s.amount('text_' + i, x, y, 120, 64, '', 54))),
-      s.group('ice_disabaled_txts', each(function(i, x, y) s.text('text_disabled_' + i, x, y + 2, 110, 44, '', 32, '#7fa6d6', style=null))),
-      s.image('penguinStatic', X, CLIP.y + CLIP.h / 2 + STAND.y, penguin),
+      // Each hole's water ripples in its own time.
+      each(function(i, x, y) s.clip(null, x, y, d.frames(ripple[3 * i:] + ripple[:3 * i]), fps=10) + s.untouchable),
+      s.group('ice_holes', each(function(i, x, y) s.pictureButton('fs-pick-button-' + i, x, y, mark))),
+      s.group('ice_txts', each(function(i, x, y) s.amount('text_' + i, x, y + 6, 120, 64, '', 54))),
+      s.group('ice_disabaled_txts', each(function(i, x, y) s.text('text_disabled_' + i, x, y + 10, 110, 44, '', 32, '#8fb8e6', style=null))),
+      s.clip('penguinStatic', X, CLIP.y + CLIP.h / 2 + STAND.y, waiting, fps=10) + s.untouchable,
       s.clip('penguinAnimation_1', CLIP.x, CLIP.y, jump, fps=12, loop=false) + s.corner + s.untouchable,
       s.clip('penguinAnimation_2', CLIP.x, CLIP.y, landing, fps=12, loop=false) + s.corner + s.untouchable,
     ])],

@@ -48,9 +48,33 @@ local night(horizon) = snowfield(
 
   snowfall: k.particles.fall(d.circle(24, c.radial([[0.4, '#fff'], [1, '#ffffff00']])), 1500, 70, 12, 90, 8),
 
-  // A hole in the ice, with the water in it.
-  hole(w, h): d.stack(w, h, [
-    d.ellipse(w - 2, h - 2, ['#ffffff', '#9fd4f7']) + d.stroke('#5fa8e0', 1.5),
-    d.ellipse(w - 18, h - 16, ['#06184a', '#0f5cb0']) + d.inset(5, 1, '#5fa8e0'),
-  ]),
+  // A hole cut in the ice, seen from above and in front: a snowy lip, the far wall of ice inside, the water below.
+  // It is larger than w by h, which is the size of its opening's lip.
+  hole(w, h):
+    local ow = w - 22, oh = h - 18;
+    local shard(size, x, y, angle) = d.polygon([[0, -size], [size * 0.7, 0], [0.2 * size, size * 0.5], [-size * 0.6, 0.2 * size]], ['#ffffff', '#bfe6ff'])
+                                     + d.stroke('#7fb8e8', 1) + d.rotate(angle) + d.at(x, y);
+    d.stack(w + 36, h + 44, [
+      d.ellipse(w + 10, h + 8, '#1b2f7a60') + d.blur(4) + d.at(0, 7),
+      d.ellipse(w, h, ['#ffffff', '#e3f4ff', '#a8d2f2']) + d.inset(-3, 2, '#6fa6dc') + d.at(0, 2),
+      d.stack(ow, oh, [
+        d.rect(ow, oh, ['#e9fbff', '#8fd0f5', '#2f7fcf']),
+        d.ellipse(ow + 10, oh * 0.78, ['#062466', '#0b3f8f', '#1767bd']) + d.at(0, oh * 0.3),
+        d.ellipse(ow * 0.42, 5, '#ffffff70') + d.at(-ow * 0.14, oh * 0.36),
+        d.ellipse(ow * 0.16, 3, '#ffffff50') + d.at(ow * 0.22, oh * 0.5),
+      ]) + d.clip(d.ellipse(ow, oh, '#000')) + d.inset(5, 3, '#031446a0') + d.at(0, 1),
+      shard(10, -w / 2 + 6, -6, 10),
+      shard(7, -w / 2 + 18, h / 2 - 4, 120),
+      shard(9, w / 2 - 8, 4, 200),
+      shard(6, w / 2 - 26, -h / 2 + 2, 60),
+    ]),
+  // Rings that spread on the water of a hole, and fade: the frames of a clip as large as the hole.
+  ripple(w, h, count=16):
+    local ow = w - 22, oh = h - 18;
+    d.animate(count, function(t) d.stack(w, h, [
+      local age = std.modulo(t + ring / 2, 1);
+      d.ellipse(ow * (0.25 + 0.6 * age), oh * 0.5 * (0.25 + 0.6 * age), null) + d.stroke(c.fade('#bfefff', 0.7 * (1 - age)), 2)
+      + d.at(0, oh * 0.3 + 1)
+      for ring in [0, 1]
+    ])),
 }

@@ -25,7 +25,16 @@ local digging = d.animate(8, function(t) d.stack(150, 100, [
   ],
 ]));
 
+// What is left of a mound once it is dug up: a hollow with its treasure.
+local treasure = d.stack(150, 100, [
+  d.ellipse(128, 40, ['#a8681c', '#e2b066']) + d.inset(4, 3, '#6b3a1480') + d.at(0, 26),
+  ui.halo(110, c.yellow) + d.alpha(0.45) + d.at(0, 10),
+  k.props.coins(58) + d.at(-14, 22),
+  ui.icon('gem-stone', 34) + d.at(30, 24),
+]);
+
 local bird = ui.icon('parrot', BIRD);
+local PLACES = bonus.grid(12, 4, X, 443, 184, 110);
 
 {
   scenes: theme.bonus('slot_bonus_orda_plume', 'sand_bonus', 'treasure_isle_sand', 'spiral-shell', 'bns_win', theme.day, [
@@ -36,7 +45,8 @@ local bird = ui.icon('parrot', BIRD);
     ]) + d.shadow(3, 2)),
     s.group('scoreboard', s.meter('collected', 280, 130, 240, 84, '${slot_win}')),
     s.image(null, X, 445, ui.panel(790, 360, ['#c98f3e', '#96601f'], [k.scenery.scatter(770, 340, d.circle(5, '#b9853a60'), 120, 2)], 36, rim=c.wood)),
-    s.group('targets', [s.clip('mound', place[0], place[1], digging) for place in bonus.grid(12, 4, X, 443, 184, 110)]),
+    s.group('prizes', [s.image(null, place[0], place[1], treasure) + s.hidden for place in PLACES]),
+    s.group('targets', [s.clip('mound', place[0], place[1], digging) for place in PLACES]),
     s.image('birdStatic', PERCH.x, PERCH.y, ui.icon('parrot', BIRD * RESTING)) + s.corner,
     s.clip('birdAnimation', PERCH.x, PERCH.y, k.motion.shake(bird, 8, 10)) + s.corner,
     s.particles('particle', 0, 0, k.particles.stars),

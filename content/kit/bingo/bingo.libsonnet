@@ -61,7 +61,7 @@ local mainScreen(theme, math) = s.item(theme.screen, 'mainscreen', [
   controls.header(theme),
   tube.balls,
   controls.extraball(theme, math),
-  if theme.screen == 'tavorin-bingo-mainscreen' then controls.daubGauge,
+  if theme.screen == 'tavorin-bingo-mainscreen' then [controls.daubGauge, controls.winningsPanel],
   theme.children,
 ]);
 

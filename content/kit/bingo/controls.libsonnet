@@ -68,6 +68,9 @@ local gaugeFrame(step) =
     s.counter('daub_time_label', 73, 0, 38, 34, 24),
   ], X, 410),
 
+  // What the manual-daub winnings float up on. The message's box is the screen, 760 by 530, from its origin.
+  winningsPanel: s.image('winnings_panel', 380, 265, ui.panel(640, 260, c.night, [ui.rays(760)], 34)) + s.hidden + s.untouchable,
+
   extraball(theme, math): s.item(theme.extraball, 'extraball', [
     holder(theme),
     PANELS[theme.extraball](math),

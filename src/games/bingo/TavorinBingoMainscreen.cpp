@@ -23,6 +23,10 @@ void TavorinBingoMainscreen::init() {
     BingoMainscreen::init();
     _manualDaub = &child<ManualDaub>("manual-daub");
     _manualDaub->setVisible(false);
+    if ((_winningsPanel = findChild("winnings_panel"))) {
+        _winningsPanelY = _winningsPanel->y();
+        _winningsPanel->setVisible(false);
+    }
 
     ButtonBar::Callbacks callbacks = buttonBarCallbacks();
     callbacks.manualDaub = guard(&TavorinBingoMainscreen::manualDaubHandler);
@@ -191,6 +195,14 @@ void TavorinBingoMainscreen::checkEndsGame() {
 
 void TavorinBingoMainscreen::showManualDaubWinnings() {
     _manualDaub->pauseDaubTimer();
+    // The panel that the scene may give the message, so that it reads over the cards.
+    if (_winningsPanel) {
+        cancelTweens(*_winningsPanel);
+        _winningsPanel->setY(_winningsPanelY);
+        _winningsPanel->setAlpha(1);
+        _winningsPanel->setVisible(true);
+        FadeoutMessages::floatAway(*this, *_winningsPanel, [this] { _winningsPanel->setVisible(false); });
+    }
     FadeoutMessages::instance().pushMessage("${bingo_pexmill_end_winning}", {_lastAnimatedState->mdPrize},
                                             WINNINGS_BOX);
 }

@@ -66,6 +66,8 @@ private:
     bool hasBallsLeft() const { return _nextBallIndexToThrow + 1 < std::ssize(_ballsToDraw); }
 
     ManualDaub* _manualDaub = nullptr;
+    DisplayObject* _winningsPanel = nullptr;  // optional: what the winnings message stands on
+    float _winningsPanelY = 0;
     Callback _startManualGameCallback;
     BallCallback _setBallAvailableToDaubCallback;
     DaubNumberCallback _daubNumberCallback;

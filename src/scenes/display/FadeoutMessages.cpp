@@ -65,11 +65,15 @@ void FadeoutMessages::pushMessage(const std::string& message, TextArguments argu
     field.setPosition(
         {keptInside(box.x, box.width, 2 * _screenCenter.x), keptInside(box.y, box.height, 2 * _screenCenter.y)});
 
-    tween(field, FADE_SECONDS).delay(LIFE_SECONDS - FADE_SECONDS).alpha(0).ease(Ease::OutQuad);
-    tween(field, LIFE_SECONDS).y(field.y() - RISE).ease(Ease::OutQuad).then([&field] {
+    floatAway(*this, field, [&field] {
         field.removeFromParent();
         field.dispose();
     });
+}
+
+void FadeoutMessages::floatAway(const Owner& owner, DisplayObject& object, Callback gone) {
+    owner.tween(object, FADE_SECONDS).delay(LIFE_SECONDS - FADE_SECONDS).alpha(0).ease(Ease::OutQuad);
+    owner.tween(object, LIFE_SECONDS).y(object.y() - RISE).ease(Ease::OutQuad).then(std::move(gone));
 }
 
 void FadeoutMessages::pushPositiveMessage(std::optional<Rect> position, Color color, float size) {

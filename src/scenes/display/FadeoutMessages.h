@@ -17,6 +17,9 @@ public:
     /// centre of the message's box; without one, the box is as wide as the stage and stands at `screenCenter`.
     void pushMessage(const std::string& message, TextArguments arguments = {}, std::optional<Rect> position = {},
                      Color color = WHITE, float size = DEFAULT_FONT_SIZE);
+    /// Lets an object rise and fade as the messages do, on behalf of its owner, and calls back when it has gone.
+    static void floatAway(const Owner& owner, DisplayObject& object, Callback gone);
+
     /// Shows one of the phrases of praise.
     void pushPositiveMessage(std::optional<Rect> position = {}, Color color = WHITE, float size = DEFAULT_FONT_SIZE);
 

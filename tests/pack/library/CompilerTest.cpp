@@ -104,6 +104,8 @@ TEST_F(CompilerTest, ReportsMistakesWithFileAndPlace) {
         {"{ pictures: { a: d.circle(9, '#fff') { rotation: 4 } } }", "pictures.a: unknown key 'rotation'"},
         {"{ pictures: { a: d.stack(9, 9, [d.path('M0 0L4', '#fff')]) } }", "pictures.a: bad path"},
         {"{ pictures: { a: d.markup(9, 9, '<g>') } }", "pictures.a: SVG"},
+        {"{ pictures: { a: d.art('parrot', 9) + d.recolor({ '#123456': '#fff' }) } }",
+         "pictures.a: recolor: the picture has no colour #123456"},
         {"{ pictures: { a: d.blank(9000, 9) } }", "pictures.a: a picture of 9000 x 9"},
         {"{ pictures: { a_00: d.blank(1, 1), a: d.frames([d.blank(2, 2)]) } }", "the name 'a_00' is taken"},
         {"{ scenes: [s.group('main', [s.image('x', 0, 0, 'gone')])] }", R"(main.x: the library has no texture "gone")"},

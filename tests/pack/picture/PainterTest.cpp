@@ -37,6 +37,13 @@ TEST_F(PainterTest, PutsTheRightColourInTheRightPlace) {
         {"dot { fill: [[0.5, '#f00'], [0.5, '#00f']] } + d.rotate(90)", 17, 20, BLUE},
         {"d.path('M5 20a15 15 0 0 1 30 0z', '#f00')", 20, 8, RED},
         {"d.path('M5 20a15 15 0 0 1 30 0z', '#f00')", 20, 30, CLEAR},
+        // Only the colour itself is swapped, in either case, and not one that merely begins with its digits.
+        {"d.markup(40, 40, '<rect width=\"20\" height=\"40\" fill=\"#FF0000\"/><rect x=\"20\" width=\"20\" "
+         "height=\"40\" fill=\"#f00\"/>') + d.recolor({ '#F00': '#00f' }) + d.at(20, 20)",
+         30, 20, BLUE},
+        {"d.markup(40, 40, '<rect width=\"20\" height=\"40\" fill=\"#FF0000\"/><rect x=\"20\" width=\"20\" "
+         "height=\"40\" fill=\"#f00\"/>') + d.recolor({ '#F00': '#00f' }) + d.at(20, 20)",
+         10, 20, RED},
     };
     for (const auto& [layers, x, y, expected] : cases) {
         EXPECT_EQ(paint(layers).at(x, y), expected) << layers;

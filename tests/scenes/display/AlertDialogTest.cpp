@@ -1,6 +1,8 @@
 #include "scenes/display/AlertDialog.h"
 
+#include "core/l10n/LocalizationDescriptor.h"
 #include "core/sounds/SoundManager.h"
+#include "scenes/display/Button.h"
 #include "scenes/display/LoaderIcon.h"
 #include "scenes/display/WidgetTest.h"
 
@@ -31,6 +33,24 @@ TEST_F(AlertDialogTest, TakesOkOnceItHasArrivedAndCallsBackOnceItHasGone) {
     EXPECT_TRUE(childrenAtCallback.empty());
     runFor(2);
     EXPECT_THAT(childrenAtCallback, testing::ElementsAre(0));
+}
+
+TEST_F(AlertDialogTest, ReadsLikeThePopupsUnderATitleInTheCurrentLanguage) {
+    alert.setMessage("Fail during transaction. You have not been charged for this operation!");
+    runFor(1);
+    const auto& title = stage.child<TextField>("alert.title");
+    const auto& message = stage.child<TextField>("alert.message");
+    const auto& button = stage.child<Button>("alert.ok_button");
+    // The message has its own room between the ribbon's title and the button, with air above the button.
+    EXPECT_LE(title.globalBounds().bottom(), message.globalBounds().y);
+    EXPECT_GE(button.globalBounds().y - message.globalBounds().bottom(), 20);
+    EXPECT_EQ(button.textField()->fontName(), "TheBoldFont");
+    EXPECT_NE(message.fontName(), title.fontName());
+
+    const std::string english = title.text();
+    LocalizationDescriptor::setCurrentLanguage("es");
+    EXPECT_NE(title.text(), english);
+    EXPECT_EQ(title.text().find("${"), std::string::npos);
 }
 
 TEST_F(AlertDialogTest, KeepsTouchesAndNativeClicksFromWhatLiesBeneathAtAnyStageSize) {

@@ -77,18 +77,19 @@ TEST_F(WidgetLooksTest, TheLoadingScreenFillsEveryStageAndItsBarIsCutAtTheProgre
 }
 
 TEST_F(WidgetLooksTest, TheOverlaysDimWhatLiesBeneathThem) {
-    const Point oblong = centreOf(showGallery().child("oblong"));
-    const int light = lightAt(shoot("gallery"), oblong);
+    // An icon beside the alert's panel and the spinner.
+    const Point beside = centreOf(showGallery().child("game_1_btn"));
+    const int light = lightAt(shoot("gallery"), beside);
 
     LoaderIcon::getInstance().startLoading();
     LoaderIcon::getInstance().setProgress(42, 100);
     runFor(1);
-    EXPECT_NEAR(lightAt(shoot("spinner"), oblong), light * 0.5, 3);
+    EXPECT_NEAR(lightAt(shoot("spinner"), beside), light * 0.5, 3);
 
     LoaderIcon::getInstance().finishLoading();
     AlertDialog::getInstance().setMessage("Fail during transaction. You have not been charged for this operation!");
     runFor(1);
-    EXPECT_NEAR(lightAt(shoot("alert"), oblong), light * 0.4, 3);
+    EXPECT_NEAR(lightAt(shoot("alert"), beside), light * 0.4, 3);
 }
 
 TEST_F(WidgetLooksTest, TheSpotlightsLeaveTheirHolesBright) {

@@ -69,13 +69,38 @@ void paintSvg(cairo_t* context, const std::string& document, const Json& drawing
     }
 }
 
+bool sameDigits(std::string_view text, std::string_view colour) {
+    return std::ranges::equal(text, colour, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+/// The document with each colour of the drawing's "recolor" put in place of another: {"#ffb300": "#e53935"}.
+/// A colour that the document lacks is a mistake, since the picture would then not change as meant.
+std::string recoloured(std::string document, const Json& drawing) {
+    for (const auto& [from, to] : optional(drawing, "recolor").items()) {
+        const std::string replacement = to.get<std::string>();
+        bool found = false;
+        for (size_t at = document.find('#'); at != std::string::npos; at = document.find('#', at + 1)) {
+            const size_t end = at + from.size();
+            if (end <= document.size() && sameDigits(std::string_view(document).substr(at, from.size()), from) &&
+                (end == document.size() || std::isxdigit(static_cast<unsigned char>(document[end])) == 0)) {
+                document.replace(at, from.size(), replacement);
+                found = true;
+            }
+        }
+        if (!found) {
+            throw ContentError("recolor: the picture has no colour " + from);
+        }
+    }
+    return document;
+}
+
 void checkKeys(const Json& drawing) {
     // clang-format off
     allowKeys(drawing, {
         "draw", "w", "h", "margin", "name", "density", "trim", "page",
         "x", "y", "rotate", "scale", "scaleX", "scaleY", "skew", "alpha", "blend", "clip", "effects",
         "fill", "stroke", "strokeWidth", "dash", "radius", "from", "to", "points", "d",
-        "text", "font", "size", "spacing", "leading", "arc", "art", "svg", "layers", "places"});
+        "text", "font", "size", "spacing", "leading", "arc", "art", "svg", "recolor", "layers", "places"});
     // clang-format on
 }
 
@@ -158,9 +183,9 @@ void Painter::paintContent(const Layer& layer, const Json& drawing) const {
             cairo_restore(context);
         }
     } else if (kind == "art") {
-        paintSvg(context, _clipArt.document(required(drawing, "art")), drawing);
+        paintSvg(context, recoloured(_clipArt.document(required(drawing, "art")), drawing), drawing);
     } else if (kind == "svg") {
-        paintSvg(context, required(drawing, "svg"), drawing);
+        paintSvg(context, recoloured(required(drawing, "svg"), drawing), drawing);
     } else if (kind == "text") {
         paintText(context, drawing);
     } else if (kind == "rect" || kind == "ellipse" || kind == "polygon" || kind == "path") {

@@ -14,6 +14,9 @@ namespace {
 constexpr float FIRST_FONT_SIZE = 32;
 constexpr float RESET_FONT_SIZE = 28;
 constexpr double TEXT_FADE_SECONDS = 1;
+constexpr Color PRIZE_COLOR = 0xffe680;
+constexpr const char* PRIZE_FONT = "TheBoldFont";
+constexpr const char* PRIZE_STYLE = "gold_medium";
 constexpr Point SPARK_OFFSET{55, 45};
 constexpr float SPARK_SCALE = 0.75F;
 constexpr double SPARK_SECONDS = 0.5;
@@ -25,9 +28,10 @@ void ValuePickBonus::init(LibraryLoader& library) {
     _prizeTextfield = &child<TextField>("scoreboard.collected");
     _targets = &child<Sprite>("targets");
     _particle = findChild<ParticleSystem>("particle");
+    const auto* prizes = findChild<Sprite>("prizes");
     for (DisplayObject* face : findFaces()) {
         face->setUseHandCursor(true);
-        _board.push_back({face});
+        _board.push_back({face, nullptr, prizes ? slotAt(*prizes, static_cast<int>(_board.size())) : nullptr});
     }
     // Scenes start their clips, and these have to wait face down.
     ValuePickBonus::reset();
@@ -41,7 +45,8 @@ std::vector<DisplayObject*> ValuePickBonus::findFaces() const {
 void ValuePickBonus::reset() {
     _ended = false;
     _prizeTextfield->setText("0");
-    for (const auto& [face, text] : _board) {
+    for (const auto& [face, text, prize] : _board) {
+        showIfPresent(prize, false);
         if (auto* clip = dynamic_cast<MovieClip*>(face)) {
             clip->stop();
             clip->off(Event::COMPLETE, this);
@@ -57,7 +62,7 @@ void ValuePickBonus::reset() {
 }
 
 void ValuePickBonus::layValueTexts(const std::function<Ref<TextField>(const DisplayObject& face)>& makeText) {
-    for (auto& [face, text] : _board) {
+    for (auto& [face, text, prize] : _board) {
         if (!text) {
             text = &_targets->addChild(makeText(*face));
             text->setName((face->parent() == _targets ? face : face->parent())->name());
@@ -72,6 +77,12 @@ void ValuePickBonus::layValueTexts(const std::function<Ref<TextField>(const Disp
 Ref<TextField> ValuePickBonus::makeTextOver(const DisplayObject& face, std::string_view style) {
     auto text = makeOverlayText(face.bounds().size(), "HeaderFont", FIRST_FONT_SIZE, style);
     text->setPosition(face.position());
+    return text;
+}
+
+Ref<TextField> ValuePickBonus::makePrizeText(Size size, float fontSize) {
+    auto text = makeOverlayText(size, PRIZE_FONT, fontSize, PRIZE_STYLE);
+    text->setColor(PRIZE_COLOR);
     return text;
 }
 
@@ -98,6 +109,9 @@ void ValuePickBonus::onTouch(const TouchEvent& event) {
 
 void ValuePickBonus::takeValue(const Target& target) {
     target.text->setText(numberText(_values.front()));
+    if (target.prize) {
+        fadeIn(*target.prize);
+    }
     addToTotal(_values.front());
     _values.pop_front();
 }
@@ -134,9 +148,13 @@ void ValuePickBonus::turnOver(const Target& target, Callback onRevealed) {
 }
 
 void ValuePickBonus::fadeInText(const Target& target) {
-    target.text->setAlpha(0);
-    target.text->setVisible(true);
-    tween(*target.text, TEXT_FADE_SECONDS).alpha(1);
+    fadeIn(*target.text);
+}
+
+void ValuePickBonus::fadeIn(DisplayObject& object) {
+    object.setAlpha(0);
+    object.setVisible(true);
+    tween(object, TEXT_FADE_SECONDS).alpha(1);
 }
 
 void ValuePickBonus::setFireColors() {

@@ -22,6 +22,7 @@ protected:
     struct Target {
         DisplayObject* face;  // what the player taps
         TextField* text = nullptr;
+        DisplayObject* prize = nullptr;  // optional: what the revealed value stands on
     };
 
     /// By default, the clips in "targets".
@@ -29,11 +30,14 @@ protected:
     /// Lays a value text over every target that has none yet.
     void layValueTexts(const std::function<Ref<TextField>(const DisplayObject& face)>& makeText);
     static Ref<TextField> makeTextOver(const DisplayObject& face, std::string_view style);
+    /// Gold figures, as the scoreboards show them, in a box of that size.
+    static Ref<TextField> makePrizeText(Size size, float fontSize);
 
     /// Takes the drawn values and lets the player tap.
     void beginPicking();
     virtual void pick(const Target& target) = 0;
-    /// Shows the next value on the target and adds it to the total.
+    /// Shows the next value on the target, with the picture of a prize that the scene may give it in "prizes", and
+    /// adds it to the total.
     void takeValue(const Target& target);
     /// Ends the picking, adding whatever values the board had no targets left for.
     void endPicking();
@@ -60,6 +64,7 @@ protected:
 
 private:
     void onTouch(const TouchEvent& event);
+    void fadeIn(DisplayObject& object);
     void addToTotal(double value);
 
     std::vector<Target> _board;

@@ -82,6 +82,24 @@ TEST_F(TableTest, SplitAcesTakeOneCardAndPayEvenly) {
     EXPECT_EQ(finishRound(), 1000 - 200 + 200);
 }
 
+TEST_F(TableTest, ASplitHandLiesBesideTheOneItCameFrom) {
+    for (const std::string spot : {"1", "2", "3"}) {
+        SCOPED_TRACE(spot);
+        deal(spot, "8 6 8 T  3 5");
+        tap("button-split");
+        ASSERT_TRUE(await("button-stand"));
+        const Rect split = game->descendant("hand-" + spot + "-split").globalBounds();
+        const Rect parent = game->descendant("hand-" + spot).globalBounds();
+        // Tilted hands take more room on the display than their cards do, so their boxes may meet at the corners.
+        EXPECT_FALSE(split.contains(parent.center()));
+        EXPECT_FALSE(parent.contains(split.center()));
+        tap("button-stand");
+        tap("button-stand");
+        finishRound();
+        nextCards.clear();
+    }
+}
+
 TEST_F(TableTest, SplitCopiesTheInsuranceChipsAsABet) {
     deal("2", "8 A 8 6  T 8");
     tap("button-insurance-yes");

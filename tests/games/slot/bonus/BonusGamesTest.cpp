@@ -1,5 +1,6 @@
 #include "games/slot/MiniGame.h"
 #include "games/slot/bonus/BonusItemTypes.h"
+#include "games/slot/bonus/ValuePickBonus.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
@@ -162,6 +163,35 @@ TEST_F(BonusGamesTest, TwoFingersRevealNothing) {
     EXPECT_EQ(total(), "0");
     Input::instance().tap({10, PITCH + 10});
     EXPECT_EQ(total(), "10");
+}
+
+TEST_F(BonusGamesTest, AValueShowsOnItsPrizeAndCountsAtOnce) {
+    const Json prizes = group("prizes", Items(TARGETS, image("")));
+    const std::pair<const char*, Items> games[] = {
+        {"slot_bonus_pick", {scoreboard(), prizes, board(clip("1"))}},
+        {"slot_bonus_orda_plume", {scoreboard(), prizes, board(clip("1")), image("birdStatic"), clip("birdAnimation")}},
+        {"slot_bonus_tembrak",
+         {scoreboard(), prizes, board(group("1", {image("")})), image("ratStatic"), clip("ratAnimation")}},
+    };
+    for (const auto& [type, children] : games) {
+        SCOPED_TRACE(type);
+        const Ref<MiniGame> game = build(type, children);
+        const auto shown = [&](int prize) { return game->child<Sprite>("prizes").childAt(prize).visible(); };
+        Stage::instance().addChild(game).setData({.bonus = BonusResult{.values = {10, 20, 30}}});
+        game->start();
+        EXPECT_FALSE(shown(0));
+
+        Input::instance().tap({10, PITCH + 10});
+        runtime.advance(0.2);
+        EXPECT_EQ(game->child<TextField>("scoreboard.collected").text(), "10");
+        EXPECT_TRUE(shown(0));
+        EXPECT_FALSE(shown(1));
+
+        // As the next bonus begins.
+        dynamic_cast<ValuePickBonus&>(*game).reset();
+        EXPECT_FALSE(shown(0));
+        game->removeFromParent();
+    }
 }
 
 }  // namespace
