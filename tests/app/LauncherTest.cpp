@@ -8,6 +8,7 @@
 #include "platform/extensions/sandbox/SandboxFacebook.h"
 #include "platform/shell/Window.h"
 #include "platform/storage/Files.h"
+#include "scenes/display/AlertDialog.h"
 #include "services/billing/Billing.h"
 #include "services/facebook/FBJSDumb.h"
 #include "services/facebook/FacebookBridge.h"
@@ -118,6 +119,31 @@ TEST_F(LauncherTest, NeitherTheWebNorAnotherServerTouchesTheLocalGuest) {
     }
     launch(Profile::Android);
     EXPECT_EQ(getBag(GUEST_ID_KEY), "local");
+}
+
+TEST_F(LauncherTest, ADamagedDatabaseAndBagAreToldInTheWindowOneAfterTheOther) {
+    launch(Profile::Ios);
+    setBag(GUEST_ID_KEY, "local", true);
+    const fs::path storage = Folders::instance().storage;
+    runtime.reset();
+    launcher.reset();
+    writeFile(storage / "server/server.sqlite", std::string(8192, 'x'));
+    writeFile(storage / "BAG.json", R"({"uuid": "lo)");
+
+    launch(Profile::Ios);
+    EXPECT_EQ(getBag(GUEST_ID_KEY), "local");
+    AlertDialog& alert = AlertDialog::getInstance();
+    for (const std::string& told :
+         {"The game's records were damaged. They are kept in " + (storage / "server/server.sqlite.corrupt").string(),
+          "The game's settings were damaged, and are kept in " + (storage / "BAG.json.corrupt").string() +
+              ". Your account is safe."}) {
+        runtime->advance(1);
+        ASSERT_TRUE(alert.isShowing());
+        EXPECT_THAT(alert.message(), HasSubstr(told));
+        Stage::instance().child("alert.ok_button").dispatch(Event::TRIGGERED);
+    }
+    runtime->advance(1);
+    EXPECT_FALSE(alert.isShowing());
 }
 
 TEST(LaunchOptionsTest, RefusesSizesThatNoWindowHas) {
