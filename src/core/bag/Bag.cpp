@@ -5,24 +5,40 @@
 #include "platform/Runtime.h"
 #include "platform/log/Logger.h"
 #include "platform/shell/Application.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/PersistentStore.h"
+
+#include <regex>
 
 namespace pellamor {
 namespace {
 
 constexpr Logger LOG{"Bag"};
 
+/// The guest id in what is left of a damaged bag, if it can still be made out.
+std::optional<std::string> findGuestId(const std::filesystem::path& damaged) {
+    const std::string text = readFile(damaged).value_or("");
+    const std::regex GUEST_ID(R"re("uuid"\s*:\s*"([^"\\]+)")re");
+    std::smatch found;
+    return std::regex_search(text, found, GUEST_ID) ? std::optional(found[1].str()) : std::nullopt;
+}
+
 /// Read from its file on first use. The guest id also goes to a second file, since without it the account cannot be
 /// reached again: a damaged bag takes it back from there.
 struct Bag : Owner {
     Bag() {
-        const std::optional<std::string> spareId = spare.get(GUEST_ID_KEY);
+        std::optional<std::string> spareId = spare.get(GUEST_ID_KEY);
         const std::optional<std::string> guestId = values.get(GUEST_ID_KEY);
+        if (!guestId && !spareId && !values.damagedCopy().empty()) {
+            // A bag from before the spare was kept.
+            spareId = findGuestId(values.damagedCopy());
+        }
         const bool isRecovered = !guestId && spareId;
         if (isRecovered) {
-            LOG.info("The guest id comes from its spare copy");
+            LOG.info("The guest id is taken back");
             values.set(std::string(GUEST_ID_KEY), *spareId);
             flush();
+            flushSpare();
         } else if (guestId != spareId) {
             // The spare copy is newer than the bag it was added for.
             flushSpare();

@@ -58,6 +58,12 @@ TEST_F(BagTest, KeepsEveryCorruptFileAsideAndTheGuestIdFromItsSpare) {
     restart();
     EXPECT_EQ(getBag("uuid"), std::nullopt);
     EXPECT_THAT(takeNotice(), testing::Optional(testing::EndsWith(file().string() + ".corrupt-3.")));
+
+    // Without a spare, what can still be read of the bag will do.
+    writeFile(file(), "{\"a\": \x01, \"uuid\" : \"third\"}");
+    fs::remove(Folders::instance().storage / "GUEST_ID.json");
+    restart();
+    EXPECT_EQ(getBag("uuid"), "third");
 }
 
 }  // namespace
