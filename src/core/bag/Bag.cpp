@@ -30,7 +30,7 @@ struct Bag : Owner {
         std::optional<std::string> spareId = spare.get(GUEST_ID_KEY);
         const std::optional<std::string> guestId = values.get(GUEST_ID_KEY);
         if (!guestId && !spareId && !values.damagedCopy().empty()) {
-            // A bag from before the spare was kept.
+            // Damaged before it had a spare.
             spareId = findGuestId(values.damagedCopy());
         }
         const bool isRecovered = !guestId && spareId;
@@ -40,7 +40,7 @@ struct Bag : Owner {
             flush();
             flushSpare();
         } else if (guestId != spareId) {
-            // The spare copy is newer than the bag it was added for.
+            // A bag from before the spare was kept, or a spare that was damaged.
             flushSpare();
         }
         if (!values.damagedCopy().empty()) {
