@@ -17,17 +17,18 @@ std::string textOf(std::string_view key, TextArguments arguments = {}) {
 
 }  // namespace
 
-NoticeBoard::NoticeBoard(server::GameServer* server, bool isFirstStart) : _server(server) {
-    if (_server && isFirstStart) {
-        const server::StorageReport storage = _server->storage();
-        if (!storage.damagedCopy.empty()) {
-            tellPlayer(textOf("records_damaged", {storage.damagedCopy.string()}));
-        }
-    }
+NoticeBoard::NoticeBoard(server::GameServer* server, bool isFirstStart)
+    : _server(server), _isDamageToTell(server && isFirstStart) {
     DelayedCall(Runtime::current().timers(), lifeline(), CHECK_SECONDS, [this] { check(); }).repeatForever();
 }
 
 void NoticeBoard::check() {
+    // From the first check on, once the log has its files.
+    if (std::exchange(_isDamageToTell, false)) {
+        if (const std::filesystem::path copy = _server->storage().damagedCopy; !copy.empty()) {
+            tellPlayer(textOf("records_damaged", {copy.string()}));
+        }
+    }
     watchServer();
     showNext();
 }

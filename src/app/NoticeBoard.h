@@ -25,6 +25,7 @@ private:
     void showNext();
 
     server::GameServer* _server;
+    bool _isDamageToTell;
     bool _wasSaved = true;
     /// The message on show, which goes back on the list when another alert takes its place.
     std::optional<std::string> _shown;

@@ -138,9 +138,9 @@ TEST_F(LauncherTest, ADamagedDatabaseAndBagAreToldInTheWindowOneAfterTheOther) {
     EXPECT_EQ(getBag(GUEST_ID_KEY), "local");
     AlertDialog& alert = AlertDialog::getInstance();
     for (const std::string& told :
-         {"The game's records were damaged. They are kept in " + (storage / "server/server.sqlite.corrupt").string(),
-          "The game's settings were damaged, and are kept in " + (storage / "BAG.json.corrupt").string() +
-              ". Your account is safe."}) {
+         {"The game's settings were damaged, and are kept in " + (storage / "BAG.json.corrupt").string() +
+              ". Your account is safe.",
+          "The game's records were damaged. They are kept in " + (storage / "server/server.sqlite.corrupt").string()}) {
         runtime->advance(1);
         ASSERT_TRUE(alert.isShowing());
         EXPECT_THAT(alert.message(), HasSubstr(told));
