@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "app/Mobile.h"
+#include "app/NoticeBoard.h"
 #include "platform/Runtime.h"
 #include "platform/http/Url.h"
 #include "platform/shell/Window.h"
@@ -68,8 +69,9 @@ void Launcher::prepareDevice() const {
     Folders::use(_folders);
 }
 
-void Launcher::launch(RootFactory makeRoot) const {
+void Launcher::launch(RootFactory makeRoot) {
     registerLayers();
+    Runtime::current().provide(make<NoticeBoard>(localServer(), _launches++ == 0));
     Runtime::current().provide(make<Mobile>(_options.serverUrl, std::move(makeRoot)));
 }
 

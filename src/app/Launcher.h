@@ -19,8 +19,9 @@ public:
 
     /// Makes the current runtime the chosen device: its profile, screen, folders and app version.
     void prepareDevice() const;
-    /// Creates the entry, which starts up in the runtime's next step.
-    void launch(RootFactory makeRoot = makeRootScene) const;
+    /// Creates the entry, which starts up in the runtime's next step, and the board that tells the player of faults
+    /// from outside the game.
+    void launch(RootFactory makeRoot = makeRootScene);
 
     /// Null when the server is elsewhere.
     server::GameServer* localServer() { return _server ? &*_server : nullptr; }
@@ -30,6 +31,7 @@ private:
     Folders _folders;
     std::vector<std::filesystem::path> _contentFolders;
     std::optional<server::GameServer> _server;
+    int _launches = 0;
 };
 
 }  // namespace pellamor

@@ -17,7 +17,7 @@ void printServerTrouble(server::Severity severity, const std::string& line) {
 }
 
 void play(const LaunchOptions& options, std::vector<std::string> arguments) {
-    const Launcher launcher(options, {.log = printServerTrouble});
+    Launcher launcher(options, {.log = printServerTrouble});
     const Runtime runtime;
     launcher.prepareDevice();
     Window::instance().open(std::string(Application::name()));

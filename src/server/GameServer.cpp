@@ -21,9 +21,13 @@ std::string GameServer::url() const {
     return _components->listener.url();
 }
 
+StorageReport GameServer::storage() const {
+    return {.isSaved = _components->store.isSaved(), .damagedCopy = _components->store.damagedCopy()};
+}
+
 GameServer::Components::Components(const ServerOptions& options)
-    : store(options), listener(options.port), _assets(options.contentFolders), _api(store, _assets, listener.url()),
-      _log(options.log) {
+    : _log(options.log), store(options, [this](const std::string& line) { log(Severity::Warning, line); }),
+      listener(options.port), _assets(options.contentFolders), _api(store, _assets, listener.url()) {
     store.transact(sandbox::enrolFriends);
     listener.start([this](const Request& request) { return receive(request); });
 }
@@ -69,9 +73,14 @@ void GameServer::Components::log(Severity severity, const Request& request, Stat
     // The path is the caller's to choose.
     std::ranges::replace_if(
         line, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
+    log(severity, line);
+}
 
+void GameServer::Components::log(Severity severity, const std::string& line) {
     const std::scoped_lock lock(_mutex);
-    _log(severity, line);
+    if (_log) {
+        _log(severity, line);
+    }
 }
 
 }  // namespace pellamor::server

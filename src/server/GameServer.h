@@ -7,6 +7,14 @@
 
 namespace pellamor::server {
 
+/// How the server's database fares.
+struct StorageReport {
+    /// False while what the server keeps is in memory only, because the disk will not take it.
+    bool isSaved = true;
+    /// Where a database that was damaged at the start was put aside; empty when it was sound.
+    std::filesystem::path damagedCopy;
+};
+
 /// The game server and asset host. It listens on loopback, on threads of its own, for as long as it lives.
 class GameServer {
 public:
@@ -18,6 +26,9 @@ public:
 
     /// The root of every path: "http://127.0.0.1:<port>/".
     std::string url() const;
+
+    /// Safe to ask from any thread.
+    StorageReport storage() const;
 
 private:
     friend class ServerProbe;

@@ -10,6 +10,12 @@ namespace pellamor::server {
 
 /// The inside of a `GameServer`, which only it and its probe see.
 struct GameServer::Components {
+private:
+    // First, since the store logs while it opens and once more as it closes.
+    std::mutex _mutex;
+    LogSink _log;
+
+public:
     /// Gets each request in place of the server, along with the handler that would have answered it.
     using Interceptor = std::function<Response(const Request&, const Handler& next)>;
 
@@ -25,11 +31,10 @@ private:
     Response receive(const Request& request);
     Response answer(const Request& request);
     void log(Severity severity, const Request& request, Status status, std::string_view detail = {});
+    void log(Severity severity, const std::string& line);
 
     AssetHost _assets;
     Api _api;
-    std::mutex _mutex;
-    LogSink _log;
     Interceptor _interceptor;
 };
 

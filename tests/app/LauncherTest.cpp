@@ -8,12 +8,17 @@
 #include "platform/extensions/sandbox/SandboxFacebook.h"
 #include "platform/shell/Window.h"
 #include "platform/storage/Files.h"
+#include "scenes/display/AlertDialog.h"
+#include "server/testing/ServerProbe.h"
 #include "services/billing/Billing.h"
 #include "services/facebook/FBJSDumb.h"
 #include "services/facebook/FacebookBridge.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+
+#include <fstream>
 
 namespace pellamor {
 namespace {
@@ -118,6 +123,70 @@ TEST_F(LauncherTest, NeitherTheWebNorAnotherServerTouchesTheLocalGuest) {
     }
     launch(Profile::Android);
     EXPECT_EQ(getBag(GUEST_ID_KEY), "local");
+}
+
+TEST_F(LauncherTest, ADamagedDatabaseAndBagAreToldInTheWindowOneAfterTheOther) {
+    launch(Profile::Ios);
+    setBag(GUEST_ID_KEY, "local", true);
+    const fs::path storage = Folders::instance().storage;
+    runtime.reset();
+    launcher.reset();
+    writeFile(storage / "server/server.sqlite", std::string(8192, 'x'));
+    writeFile(storage / "BAG.json", R"({"uuid": "lo)");
+
+    launch(Profile::Ios);
+    EXPECT_EQ(getBag(GUEST_ID_KEY), "local");
+    AlertDialog& alert = AlertDialog::getInstance();
+    for (const std::string& told :
+         {"The game's settings were damaged, and are kept in " + (storage / "BAG.json.corrupt").string() +
+              ". Your account is safe.",
+          "The game's records were damaged. They are kept in " + (storage / "server/server.sqlite.corrupt").string()}) {
+        runtime->advance(1);
+        ASSERT_TRUE(alert.isShowing());
+        EXPECT_THAT(alert.message(), HasSubstr(told));
+        Stage::instance().child("alert.ok_button").dispatch(Event::TRIGGERED);
+    }
+    runtime->advance(1);
+    EXPECT_FALSE(alert.isShowing());
+}
+
+TEST_F(LauncherTest, AFullDiskIsToldUntilTheCoinsAreSavedAgain) {
+    const fs::path disk = temp.path() / "disk";
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        GTEST_SKIP() << "Cannot mount a small disk here";
+    }
+    // Lazily, so that it goes even while the server still has its files open.
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) { umount2(disk.c_str(), MNT_DETACH); });
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        while (filler << std::string(4096, 'f')) {
+        }
+    }
+    std::atomic<std::int64_t> now = 1'800'000'000;
+    launcher.emplace(LaunchOptions{.profile = Profile::Ios, .dataFolder = disk},
+                     server::ServerOptions{.contentFolders = {temp.path() / "content"}, .clock = [&] {
+                                               return std::chrono::system_clock::time_point(std::chrono::seconds(now));
+                                           }});
+    runtime.emplace(1);
+    launcher->prepareDevice();
+    launcher->launch([] { return make<Sprite>(); });
+    std::optional<server::ServerProbe> probe(*launcher->localServer());
+
+    AlertDialog& alert = AlertDialog::getInstance();
+    for (const char* told : {"cannot be saved just now", "your coins are saved"}) {
+        runtime->advance(1);
+        ASSERT_TRUE(alert.isShowing()) << told;
+        EXPECT_THAT(alert.message(), HasSubstr(told));
+        Stage::instance().child("alert.ok_button").dispatch(Event::TRIGGERED);
+        // A request, once the disk has room again, saves what the server holds.
+        fs::remove(disk / "filler");
+        now += 5;
+        probe->prepareAccount({.coins = 500});
+    }
+    probe.reset();
+    runtime.reset();
+    launcher.reset();
 }
 
 TEST(LaunchOptionsTest, RefusesSizesThatNoWindowHas) {

@@ -13,6 +13,17 @@ namespace {
 constexpr Logger LOG{"PersistentStore"};
 constexpr std::size_t MAX_STORE_BYTES = 4 << 20;
 
+/// A name beside the file that no earlier corrupt copy has taken.
+std::filesystem::path freeCorruptName(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = file.string() + ".corrupt" + (number == 1 ? "" : "-" + std::to_string(number));
+        std::error_code ignored;
+        if (!std::filesystem::exists(name, ignored)) {
+            return name;
+        }
+    }
+}
+
 }  // namespace
 
 PersistentStore::PersistentStore(std::string_view name)
@@ -25,8 +36,9 @@ PersistentStore::PersistentStore(std::string_view name)
         nlohmann::json::parse(readFile(_file, MAX_STORE_BYTES).value_or("")).get_to(_values);
     } catch (const nlohmann::json::exception&) {
         // The parser's own message quotes the file, which holds the player's login.
-        LOG.warn("{0} is corrupt; keeping it aside and starting empty", _file.string());
-        std::filesystem::rename(_file, _file.string() + ".corrupt", ignored);
+        _damagedCopy = freeCorruptName(_file);
+        LOG.warn("{0} is corrupt; keeping it aside as {1} and starting empty", _file.string(), _damagedCopy.string());
+        std::filesystem::rename(_file, _damagedCopy, ignored);
     }
 }
 

@@ -8,7 +8,8 @@
 namespace pellamor {
 
 /// Texts by key that outlive the run, in a file of the private folder that only the user can read.
-/// A corrupt file is kept aside, as "<file>.corrupt", and the store starts empty.
+/// A corrupt file is kept aside, as "<file>.corrupt" (or "<file>.corrupt-2" and so on, when that is taken), and the
+/// store starts empty.
 class PersistentStore {
 public:
     explicit PersistentStore(std::string_view name);
@@ -22,8 +23,12 @@ public:
     /// Writes the file. False, and logged, when that fails.
     bool flush() const;
 
+    /// Where the file went when it was found corrupt; empty when it was sound or missing.
+    const std::filesystem::path& damagedCopy() const { return _damagedCopy; }
+
 private:
     std::filesystem::path _file;
+    std::filesystem::path _damagedCopy;
     std::map<std::string, std::string, std::less<>> _values;
 };
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,13 +42,41 @@ private:
     std::vector<Cell> _cells;
 };
 
+/// A failure of SQLite, with its result code.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+
+    int code() const { return _code; }
+    /// The file is damaged, as opposed to out of reach.
+    bool isDamage() const;
+    /// The disk is full, or would not read or write.
+    bool isDiskTrouble() const;
+
+private:
+    int _code;
+};
+
+/// What the file held when it was opened damaged.
+struct Salvage {
+    /// The damaged file, renamed, with its journal beside it.
+    std::filesystem::path damagedCopy;
+    /// Rows read back, by table.
+    std::map<std::string, std::int64_t> rows;
+};
+
 /// A SQLite connection, for one thread at a time. Statements are prepared once; every failure throws.
+///
+/// A damaged file is put aside, and what can still be read of it goes into a new one. When the disk will not take a
+/// change, the database goes on in memory from what the file held, until `trySaving` puts it all back.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+    using Notes = std::function<void(const std::string& line)>;
 
-    /// Opens or creates the database in the folder, or in memory when that is empty.
-    explicit Database(const std::filesystem::path& folder);
+    /// Opens or creates the database in the folder, or in memory when that is empty. Notes tell of the faults that
+    /// it gets over.
+    explicit Database(const std::filesystem::path& folder, Notes notes = {});
 
     std::vector<Row> rows(Sql sql, Parameters parameters = {});
     std::optional<Row> row(Sql sql, Parameters parameters = {});
@@ -57,8 +86,17 @@ public:
     /// Gives the id of the new row.
     std::int64_t insert(Sql sql, Parameters parameters);
 
-    /// Keeps all that the work changes, or nothing when it throws.
+    /// Keeps all that the work changes, or nothing when it throws. The work may run a second time, in memory, when the
+    /// disk refuses the first.
     void transact(const std::function<void()>& work);
+
+    /// False while the changes are in memory only.
+    bool isSaved() const { return _isSaved; }
+    /// Writes what is in memory to the file, and goes on from there when that works.
+    bool trySaving();
+
+    /// Set when the file was damaged at the start.
+    const std::optional<Salvage>& salvage() const { return _salvage; }
 
 private:
     struct Close {
@@ -66,11 +104,29 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    using Connection = std::unique_ptr<sqlite3, Close>;
+
+    /// Read and write, created when missing, unless the flags say otherwise.
+    static Connection connect(const std::filesystem::path& file, int flags = 0);
+
+    void open();
+    void applySchema();
+    void use(Connection connection);
+    void attempt(const std::function<void()>& work);
+    void putAsideAndSalvage(const DatabaseError& cause);
+    void goOnInMemory(const DatabaseError& cause);
+    /// Copies what the file holds, through the connection that is open on it if it can.
+    bool readFileInto(Connection open, sqlite3* memory) const;
+    void note(const std::string& line) const;
     sqlite3_stmt* prepare(Sql sql);
     void check(int result) const;
 
-    std::unique_ptr<sqlite3, Close> _connection;
+    std::filesystem::path _file;
+    Notes _notes;
+    Connection _connection;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> _statements;
+    bool _isSaved = true;
+    std::optional<Salvage> _salvage;
 };
 
 }  // namespace pellamor::server

@@ -3,6 +3,7 @@
 #include "server/data/GameData.h"
 #include "server/store/Database.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -30,15 +31,25 @@ struct Transaction {
 /// The server's whole state, shared between its threads.
 class Store {
 public:
-    explicit Store(const ServerOptions& options);
+    /// Notes tell of the faults of the database that it gets over.
+    explicit Store(const ServerOptions& options, Database::Notes notes = {});
+    /// Tries once more to save what the disk would not take.
+    ~Store();
 
     /// Keeps all that the work changes, or nothing when it throws.
     void transact(const std::function<void(Transaction&)>& work);
+
+    /// False while what the server keeps is in memory only. It tries to save it again with each request, now and then.
+    bool isSaved() const { return _isSaved; }
+    /// Where a database found damaged at the start was put aside.
+    std::filesystem::path damagedCopy() const;
 
 private:
     std::mutex _mutex;
     GameData _data;
     Database _db;
+    std::atomic<bool> _isSaved;
+    Seconds _lastSavingTry = 0;
     std::mt19937_64 _random;
     std::optional<std::mt19937_64> _secrets;
     Clock _clock;

@@ -1,0 +1,183 @@
+#include "server/ServerFixture.h"
+#include "server/store/Database.h"
+
+#include <sys/mount.h>
+
+#include <fstream>
+
+namespace pellamor::server {
+namespace {
+
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t PAGE_BYTES = 4096;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Storage : public ServerFixture {
+protected:
+    fs::path databaseFile() const { return options.dataFolder / "server.sqlite"; }
+
+    void stop() {
+        probe.reset();
+        server.reset();
+    }
+
+    /// Logs a guest in with a balance and some rounds large enough to fill several pages.
+    Json playAGuest(int coins, int rounds) {
+        const Json guest = device.login();
+        EXPECT_EQ(device.save(coins).status, 200);
+        logRounds(rounds);
+        return guest;
+    }
+
+    Reply logRounds(int count) {
+        Json rounds = Json::array();
+        for (int round = 0; round < count; ++round) {
+            rounds.push_back({{"idgame", 1},
+                              {"spent_total", 10},
+                              {"won_total", 0},
+                              {"coins_start", 500},
+                              {"coins_end", 490},
+                              {"lottery", std::string(900, 'x')}});
+        }
+        return device.post(device.own("user/insertRounds/"), {{"rounds", rounds.dump()}});
+    }
+
+    std::int64_t pageCount() const { return static_cast<std::int64_t>(fs::file_size(databaseFile())) / PAGE_BYTES; }
+
+    /// With no server on the file.
+    void overwritePage(std::int64_t page) const {
+        std::fstream file(databaseFile(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp((page - 1) * PAGE_BYTES);
+        for (std::int64_t at = 0; at < PAGE_BYTES; ++at) {
+            file.put(static_cast<char>(at * 37 + page));
+        }
+    }
+};
+
+TEST_F(Storage, ADamagedDatabaseIsPutAsideAndWhatCanBeReadOfItGoesOn) {
+    const Json guest = playAGuest(1234, 40);
+    stop();
+    // The last pages hold the latest rounds; one near the end is lost.
+    overwritePage(pageCount() - 2);
+    const std::string damaged = bytesOf(databaseFile());
+
+    restart();
+    const fs::path copy = options.dataFolder / "server.sqlite.corrupt";
+    EXPECT_EQ(server->storage().damagedCopy, copy);
+    EXPECT_TRUE(server->storage().isSaved);
+    EXPECT_EQ(bytesOf(copy), damaged);
+    EXPECT_THAT(logText(), HasSubstr("it is kept as " + copy.string()));
+
+    const Json again = device.login({{"uuid", guest["uuid"]}});
+    EXPECT_EQ(again["account"]["id"], guest["account"]["id"]);
+    EXPECT_EQ(again["account"]["coins"], 1234);
+    // The rounds before the damaged page and after it are read back.
+    const std::size_t kept = account().rounds.size();
+    EXPECT_GT(kept, 20U);
+    EXPECT_LT(kept, 40U);
+    EXPECT_EQ(logRounds(1).status, 200);
+
+    // The next start finds a sound file.
+    restart();
+    EXPECT_EQ(server->storage().damagedCopy, fs::path());
+    EXPECT_EQ(account().rounds.size(), kept + 1);
+}
+
+TEST_F(Storage, AnUnreadableDatabaseStartsAfreshAndEveryDamagedCopyIsKept) {
+    const Json guest = playAGuest(1234, 1);
+    for (const char* name : {"server.sqlite.corrupt", "server.sqlite.corrupt-2"}) {
+        stop();
+        overwritePage(1);
+        const std::string damaged = bytesOf(databaseFile());
+        restart();
+        EXPECT_EQ(server->storage().damagedCopy, options.dataFolder / name);
+        EXPECT_EQ(bytesOf(options.dataFolder / name), damaged) << name;
+        // Its guest is unknown now, and gets a new account.
+        EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 10000);
+        EXPECT_EQ(device.save(99).status, 200);
+    }
+    EXPECT_THAT(logText(), HasSubstr("Nothing could be read"));
+}
+
+/// A data folder on a disk of its own, which the test fills and empties. Mounting needs the right to.
+class FullDisk : public Storage {
+protected:
+    void SetUp() override {
+        const fs::path disk = folder / "disk";
+        fs::create_directories(disk);
+        if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            GTEST_SKIP() << "Cannot mount a small disk here";
+        }
+        _disk = disk;
+        options.dataFolder = disk / "data";
+        restart();
+    }
+
+    ~FullDisk() override {
+        stop();
+        if (!_disk.empty()) {
+            umount2(_disk.c_str(), MNT_DETACH);
+        }
+    }
+
+    void fill() const {
+        std::ofstream filler(_disk / "filler", std::ios::binary);
+        const std::string block(PAGE_BYTES, 'f');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+
+    void empty() const { fs::remove(_disk / "filler"); }
+
+private:
+    fs::path _disk;
+};
+
+TEST_F(FullDisk, PlayGoesOnInMemoryAndIsSavedWhenThereIsRoomAgain) {
+    const Json guest = playAGuest(1000, 1);
+
+    fill();
+    EXPECT_EQ(device.save(2000).status, 200);
+    EXPECT_EQ(logRounds(1).status, 200);
+    EXPECT_FALSE(server->storage().isSaved);
+    EXPECT_THAT(logText(), HasSubstr("going on in memory from what it holds"));
+    EXPECT_EQ(account().coins, 2000);
+
+    // It tries the disk again now and then, with a request.
+    empty();
+    EXPECT_EQ(device.save(3000).status, 200);
+    EXPECT_FALSE(server->storage().isSaved);
+    now += 5;
+    EXPECT_EQ(device.save(4000).status, 200);
+    EXPECT_TRUE(server->storage().isSaved);
+    EXPECT_THAT(logText(), HasSubstr("is written again"));
+
+    restart();
+    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 4000);
+    EXPECT_EQ(account().rounds.size(), 2U);
+}
+
+TEST_F(FullDisk, AStartOnAFullDiskPlaysFromWhatTheFileHoldsAndSavesOnClosing) {
+    const Json guest = playAGuest(1000, 1);
+    stop();
+    fill();
+    restart();
+    EXPECT_FALSE(server->storage().isSaved);
+    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 1000);
+    EXPECT_EQ(device.save(2500).status, 200);
+
+    empty();
+    restart();
+    EXPECT_TRUE(server->storage().isSaved);
+    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 2500);
+}
+
+}  // namespace
+}  // namespace pellamor::server
