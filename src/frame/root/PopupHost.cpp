@@ -61,7 +61,9 @@ void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)
         if (!popup.isDisposed()) {
             _opened.insert_or_assign(opening.fileName, refTo(popup));
             addPopup(popup);
-            Analytics::trackView(opening.view);
+            if (!opening.isViewedWhenAsked) {
+                Analytics::trackView(opening.view);
+            }
         }
         return popup;
     };
@@ -69,6 +71,9 @@ void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)
         resumeGame();
         callIfSet(then);
     };
+    if (opening.isViewedWhenAsked) {
+        Analytics::trackView(opening.view);
+    }
     _libraries.load({.fileName = opening.fileName, .use = use, .onFailed = guard(onFailed)});
 }
 

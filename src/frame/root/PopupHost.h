@@ -21,6 +21,9 @@ public:
         std::string fileName;
         std::string view;  ///< its name in the analytics
         Spinner spinner = Spinner::Host;
+        /// The view is reported as the library starts to load rather than once it has, so that also a prompt whose
+        /// library fails counts as seen.
+        bool isViewedWhenAsked = false;
         bool holdsGameWhileLoading = true;
         /// Runs after the alert about a library that could not be loaded, once the game has been told.
         Callback onFailed = {};
