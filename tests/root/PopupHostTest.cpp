@@ -35,7 +35,7 @@ TEST_F(PopupHostTest, TheMaskStaysAndTheGameWaitsWhileAnyPopupIsShown) {
     play("settle");
     root().openers()->openGiftsPopup();
     play(R"(settle
-            expect-disabled close-button
+            gone close-button 0
             tap be_social.later_button
             wait 1
             expect-disabled menu-button)");
