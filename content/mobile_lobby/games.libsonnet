@@ -191,7 +191,6 @@ local lock = d.stack(W, H, [
         [folder + 'lock']: sized(lock),
       },
       references: {
-        lock_label: label(300, 64, 44),
         icon_coming_soon: s.group(null, [
           s.image(null, 0, 0, folder + 'icon_coming_soon'),
           label(410, 120, 46) { id: 'label', text: '${lobby_coming_soon}' },

@@ -53,19 +53,25 @@ protected:
     std::optional<Runtime> runtime;
 };
 
-TEST_F(LauncherTest, IosStartsAtOnceAndKeepsItsStageThroughAResize) {
+TEST_F(LauncherTest, IosStartsAtOnceAndGivesTheStageTheWindowsNewShape) {
     launch(Profile::Ios);
     Stage& stage = Stage::instance();
     EXPECT_EQ(stage.numChildren(), 1);
     EXPECT_TRUE(config().isIOS && config().isMobile);
     EXPECT_THAT(config().assetsUrl(), testing::StartsWith(launcher->localServer()->url() + "strippedzkbv"));
+    EXPECT_EQ(stage.stageSize(), (Size{1264, 711}));
 
+    // A window made squarer than 4:3, then wider than 16:9: no bars beside the stage in either.
     Owner listener;
     Rect viewport;
     stage.on(Event::RESIZE, &listener, [&] { viewport = stage.viewport(); });
-    Window::instance().resize(2528, 2000);
-    EXPECT_EQ(stage.stageSize(), (Size{1264, 711}));
-    EXPECT_EQ(viewport, (Rect{0, 289, 2528, 1422}));
+    const std::pair<Extent, Size> shapes[] = {{{2528, 2000}, {1137, 900}}, {{2560, 1080}, {1685, 711}}};
+    for (const auto& [window, expected] : shapes) {
+        Window::instance().resize(window.width, window.height);
+        EXPECT_EQ(stage.stageSize(), expected);
+        EXPECT_NEAR(viewport.width, window.width, 2);
+        EXPECT_NEAR(viewport.height, window.height, 2);
+    }
 }
 
 TEST_F(LauncherTest, AndroidWaitsFiveSecondsAndIgnoresDeactivationMeanwhile) {

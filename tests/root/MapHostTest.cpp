@@ -28,6 +28,17 @@ TEST_F(MapHostTest, TheAccountTabLeadsFromOneGameStraightToAnother) {
     play("tap lobby-button\nsettle\nexpect-enabled game_1_btn.button");
 }
 
+TEST_F(MapHostTest, APopupOverTheMapIsTheOnlyOneShown) {
+    start();
+    play(OPEN_MAP + R"(tap powerups_button
+                       settle
+                       gone game_map 0
+                       expect-enabled close_btn
+                       tap close_btn
+                       settle
+                       expect-enabled close_button)");
+}
+
 TEST_F(MapHostTest, TheTutorialIsNotCoveredByAWaitingMap) {
     enterFromMap();
     play("tap menu-button\nwait 0.6\ntap how_to_play_button\nsettle\ngone game_map 0");

@@ -5,6 +5,7 @@
 #include "root/RootTest.h"
 #include "services/billing/BuyCoinsPopup.h"
 #include "services/user/DatabaseUser.h"
+#include "support/RuntimeTest.h"
 
 namespace pellamor {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(PopupHostTest, TheMaskStaysAndTheGameWaitsWhileAnyPopupIsShown) {
     play("settle");
     root().openers()->openGiftsPopup();
     play(R"(settle
-            expect-disabled close-button
+            gone close-button 0
             tap be_social.later_button
             wait 1
             expect-disabled menu-button)");
@@ -62,6 +63,16 @@ TEST_F(PopupHostTest, AnotherTutorialSetsItsBitEvenWhenItIsLeftEarly) {
     play("settle\ntap exit-tutorial-button\naudit");
     EXPECT_TRUE(isOver);
     EXPECT_EQ(account().watchedTutorial, 5);
+}
+
+TEST_F(PopupHostTest, TheFacebookPromptCountsAsSeenBeforeItsLibraryHasCome) {
+    start();
+    const auto logged = std::make_shared<LogCapture>();
+    const LogConnection connection{logged};
+    root().openers()->openGiftsPopup();
+    EXPECT_THAT(logged->all, testing::HasSubstr("view Facebook Connect")) << "so that a library that fails counts too";
+    play("until-enabled be_social.later_button\ntap be_social.later_button\ngone popup_mask");
+    EXPECT_THAT(logged->all, testing::Not(testing::HasSubstr("view Gifts")));
 }
 
 }  // namespace

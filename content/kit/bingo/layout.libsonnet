@@ -14,7 +14,7 @@ local s = import 'kit/scene.libsonnet';
   tubeY: 483,
 
   // A picture of 1920 by 954, which reaches every edge of every window.
-  backdrop(picture): s.image('backdrop', $.middle, 297, picture),
+  backdrop(picture): s.image('backdrop', $.middle, 297, picture) + { coversStage: true },
 
   // The paytable's lines: consecutive patterns of one name share one.
   lines(math):

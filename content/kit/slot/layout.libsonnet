@@ -16,7 +16,7 @@ local BACK_W = 1920, BACK_H = 954, BACK_X = 387.5, BACK_Y = 297;
 
   backdropSize: { w: BACK_W, h: BACK_H },
   // A picture of that size as an item that fills the window.
-  backdrop(picture, id=null): s.image(id, BACK_X, BACK_Y, picture),
+  backdrop(picture, id=null): s.image(id, BACK_X, BACK_Y, picture) + { coversStage: true },
   // A dark sheet over the whole window, which also keeps touches from what lies beneath.
   veil(alpha=0.6, id=null): s.quad(id, BACK_X, BACK_Y, BACK_W, BACK_H, '#000', alpha),
 

@@ -26,8 +26,8 @@ local header = s.group('header', [
   + { type: 'scale3image', scale3: '40 40', width: HEADER_W },
   parts.balance(14, 41, 216, 46),
   s.button('buycoins-button', 312, 41, 150, 56, '${lobby_buy_coins}', size=20) + s.tamsel,
-  s.button('lobby-button', 560, TOOL_Y, 170, 40, '${lobby_lobby}', c.pink, 20, ui.glyph('home', 22)) + s.tamsel,
-  parts.level('levelbar-base', 444, 60, 24, 60),
+  s.button('lobby-button', 560, TOOL_Y - 1, 170, 38, '${lobby_lobby}', c.pink, 20, ui.glyph('home', 22)) + s.tamsel,
+  parts.level('levelbar-base', 444, 61, 28, 60),
   s.image('language-button', 724, TOOL_Y - 16, 'header/english_0'),
   tool('howtoplay-button', 794, 'help'),
   tool('soundon-button', 838, 'sound'),
@@ -62,7 +62,7 @@ local wheelShade = s.quad(null, bonus.wheelSize[0] / 2, H / 2, 2 * W, 2 * H, alp
   pictures+: parts.flags(0, 46) + parts.flags(1, 66),
   scenes: [
     s.item('lobby', 'lobby', [
-      s.image('background', 0, 0, sky.night(H, 400, 880)) + s.corner,
+      s.image('background', 0, 0, sky.night(H, 400, 880)) + s.corner + { coversStage: true },
       sky.traffic(10),
       s.image('logo', W / 2, 0, ui.title('Pellamor Dorere', 68)) + s.pivoted + { y: 106, pivotY: self.box.h },
       parts.dense(1.6, games.area(ICON_SCALE, PAGE_W, 113)) + parts.scaled(GAMES_SCALE) + s.at((W - PAGE_W * GAMES_SCALE) / 2, 238),

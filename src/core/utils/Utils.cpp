@@ -146,4 +146,14 @@ void replaceAll(std::string& text, std::string_view marker, std::string_view rep
     }
 }
 
+void replaceUntilGone(std::string& text, std::string_view marker, std::string_view replacement) {
+    if (marker.empty()) {
+        return;
+    }
+    const std::size_t passes = replacement.find(marker) == std::string_view::npos ? text.size() : 1;
+    for (std::size_t pass = 0; pass < passes && text.find(marker) != std::string::npos; ++pass) {
+        replaceAll(text, marker, replacement);
+    }
+}
+
 }  // namespace pellamor

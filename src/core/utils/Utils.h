@@ -59,6 +59,10 @@ inline std::string formatCoins(std::int64_t coins) {
 void replaceFirst(std::string& text, std::string_view marker, std::string_view replacement);
 /// Replaces every occurrence of `marker`, which must not be empty.
 void replaceAll(std::string& text, std::string_view marker, std::string_view replacement);
+/// Replaces every occurrence of `marker` and goes on until none is left, also of those that the replacements join up.
+/// A replacement that holds the marker gets one pass, since every further one would find it again; and no text gets
+/// more passes than it has characters, so that the rewriting ends whatever the two are.
+void replaceUntilGone(std::string& text, std::string_view marker, std::string_view replacement);
 
 /// Only the letters from A to Z change.
 std::string toLowerCase(std::string text);

@@ -56,7 +56,7 @@ void GamePages::updateGames(const ProgressionData& progression) {
     _gamesPages.childAt(_currentGamePageIndex).setVisible(true);
     for (int index = 0; index < std::ssize(_games); ++index) {
         const GameInfo& info = _games[index];
-        enableGameIcon(getGameIcon(index), info, !isLocked(info, progression));
+        enableGameIcon(getGameIcon(index), !isLocked(info, progression));
     }
     updateArrows();
 }
@@ -117,7 +117,7 @@ void GamePages::movePage(int oldPage, int newPage, float side) {
 }
 
 void GamePages::showGameTooltip(const DisplayObject& icon, const GameInfo& info, bool show) {
-    // No level opens a game that is still to come, and its icon says so already.
+    // No level opens a game that is still to come.
     _gameTip.setVisible(show && !info.comingSoon);
     if (_gameTip.visible()) {
         _gameTip.setPosition(icon.position() + _gamesPages.position());
@@ -139,9 +139,6 @@ Ref<DisplayObject> GamePages::makeGameIcon(int index) {
     auto& lock = icon.add<Image>(_library.getTexture(_grid.lockTexture));
     lock.setName("lock");
     lock.setX(icon.width() - lock.width());
-    if (const SceneItem label = _library.getReference("lock_label")) {
-        icon.addChild(label.build()).setName("lock_label");
-    }
     return button;
 }
 
@@ -150,16 +147,8 @@ Sprite& GamePages::getGameIcon(int index) const {
     return dynamic_cast<Sprite&>(page.childAt(index % _grid.iconsPerPage));
 }
 
-void GamePages::enableGameIcon(Sprite& icon, const GameInfo& info, bool enabled) {
-    const bool locked = !enabled;
-    icon.child("lock").setVisible(locked);
-    if (auto* label = icon.findChild<TextField>("lock_label")) {
-        label->setVisible(locked);
-        if (locked && !LocalizationProvider::isRegistered(*label)) {
-            LocalizationProvider::setText(*label, info.comingSoon ? "lobby_coming_soon" : "lobby_level_number",
-                                          {info.requiredLevel});
-        }
-    }
+void GamePages::enableGameIcon(Sprite& icon, bool enabled) {
+    icon.child("lock").setVisible(!enabled);
 }
 
 void GamePages::onIndicatorTouch(const TouchEvent& event) {

@@ -53,7 +53,7 @@ private:
     Ref<DisplayObject> makeGameIcon(int index);
     Sprite& getGameIcon(int index) const;
     /// Shows or hides the icon's lock. A locked icon still takes taps, for the tooltip that says why.
-    static void enableGameIcon(Sprite& icon, const GameInfo& info, bool enabled);
+    static void enableGameIcon(Sprite& icon, bool enabled);
     void onIndicatorTouch(const TouchEvent& event);
     void updateArrows();
 

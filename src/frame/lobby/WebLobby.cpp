@@ -23,15 +23,14 @@ constexpr float HEADER_WIDTH = 920;
 constexpr double HEADER_RETURN_SECONDS = 0.2;
 constexpr float STRETCHED_HEADER_WIDTH = 2040;
 constexpr float STRETCHED_HEADER_OVERHANG = 60;
+/// The header's width over a game, in pixels of the window, unless that takes more than a share of the window.
+constexpr float IN_GAME_HEADER_PIXELS = 1150;
+constexpr float IN_GAME_HEADER_SHARE = 0.9F;
+constexpr float MAX_IN_GAME_HEADER_SCALE = 2;
 constexpr double HEADER_STRETCH_SECONDS = 0.5;
 constexpr float LOGO_MARGIN = 5;
 constexpr float GAME_Y = 77;
 constexpr float GAME_BACKDROP_BOTTOM = 774;
-/// A slot's title stands this far above the game's top.
-constexpr float GAME_TOP_OVERHANG = 30;
-/// The widest controls of a game at its own size: a slot's bar.
-constexpr float GAME_CONTROLS_WIDTH = 1460;
-constexpr float MIN_GAME_SCALE = 0.5F;
 constexpr LanguageFlags::Style FLAGS_STYLE{.currentSuffix = "0", .firstChoice = 0, .dropDelaySeconds = 0};
 
 }  // namespace
@@ -71,11 +70,23 @@ void WebLobby::realign(bool smooth) {
     showBody(!isInGame());
 
     if (isInGame()) {
-        moveHeader(-y() - 1, -(_headerPos.x + STRETCHED_HEADER_OVERHANG), STRETCHED_HEADER_WIDTH,
+        // Over a game the header is all there is of us, and it grows to be read: in a small window our units are
+        // small, and at its own size its level and lobby button were hard to make out.
+        const float pixels = std::min(IN_GAME_HEADER_PIXELS, stage.viewport().width * IN_GAME_HEADER_SHARE);
+        const float pixelsPerUnit = stage.viewport().width / stage.stageSize().width;
+        const float scale = std::clamp(pixels / (HEADER_WIDTH * pixelsPerUnit), 1.0F, MAX_IN_GAME_HEADER_SCALE);
+        const float headerX = _headerPos.x + HEADER_WIDTH * (1 - scale) / 2;
+        // From a little beyond our left edge, or the window's where that lies further out.
+        const float left = std::min(-x(), 0.0F) - STRETCHED_HEADER_OVERHANG;
+        const float width = std::max(STRETCHED_HEADER_WIDTH, stage.stageSize().width + 2 * STRETCHED_HEADER_OVERHANG);
+        moveHeader({.position = {headerX, -y() - 1},
+                    .scale = scale,
+                    .backgroundX = (left - headerX) / scale,
+                    .backgroundWidth = width / scale},
                    smooth ? HEADER_STRETCH_SECONDS : 0);
         placeGame();
     } else {
-        moveHeader(_headerPos.y, 0, HEADER_WIDTH, smooth ? HEADER_RETURN_SECONDS : 0);
+        moveHeader({.position = _headerPos, .backgroundWidth = HEADER_WIDTH}, smooth ? HEADER_RETURN_SECONDS : 0);
     }
     _fullscreenHint->setVisible(!isFull && !isInGame() && !_wasFullscreen);
     _fullscreenDownButton->setVisible(isFull);
@@ -172,32 +183,28 @@ void WebLobby::fitLogo() {
     }
 }
 
-void WebLobby::moveHeader(float y, float backgroundX, float backgroundWidth, double seconds) {
+void WebLobby::moveHeader(const HeaderPlace& place, double seconds) {
     cancelTweens(*_header);
     cancelTweens(*_headerBg);
     if (seconds > 0) {
-        tween(*_header, seconds).y(y);
-        tween(*_headerBg, seconds).x(backgroundX).width(backgroundWidth);
+        tween(*_header, seconds).position(place.position).scale(place.scale);
+        tween(*_headerBg, seconds).x(place.backgroundX).width(place.backgroundWidth);
     } else {
-        _header->setY(y);
-        _headerBg->setX(backgroundX);
-        _headerBg->setWidth(backgroundWidth);
+        _header->setPosition(place.position);
+        _header->setScale(place.scale);
+        _headerBg->setX(place.backgroundX);
+        _headerBg->setWidth(place.backgroundWidth);
     }
 }
 
 void WebLobby::placeGame() {
-    // A game's backdrop is as wide as ours, and its place ends GAME_BACKDROP_BOTTOM below the game's top. The game
-    // grows with the room under the header as far as its controls fit across the window, and stands at the bottom of
-    // the window, centred on us. At its own size it was small in a large window.
-    const float room = globalToLocal({0, Stage::instance().stageSize().height}).y - GAME_Y;
-    const float width = Stage::instance().stageSize().width;
-    const float scale = std::min(room / (GAME_BACKDROP_BOTTOM + GAME_TOP_OVERHANG), width / GAME_CONTROLS_WIDTH);
-    const Rect bounds = _game->localBounds();
-    const float middle = _background->width() / 2;
-    _game->setScale(std::max(scale, MIN_GAME_SCALE));
-    _game->setPosition({middle - (bounds.x + middle) * _game->scaleX(), GAME_Y + GAME_TOP_OVERHANG * _game->scaleY()});
+    // Its backdrop starts where ours does and ends GAME_BACKDROP_BOTTOM below the game's top, which stands under the
+    // header; in a window taller than that it moves down until the backdrop meets the window's bottom.
+    _game->setPosition({std::abs(_game->localBounds().x), GAME_Y});
     const float gap = Stage::instance().stageSize().height - _game->localToGlobal({0, GAME_BACKDROP_BOTTOM}).y;
-    _game->setY(_game->y() + std::max(gap, 0.0F));
+    if (gap > 0) {
+        _game->setY(_game->y() + gap);
+    }
 }
 
 void WebLobby::showBody(bool shown) {

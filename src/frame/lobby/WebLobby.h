@@ -26,7 +26,14 @@ private:
     void onStageResize(Event& event);
     void toggleFullScreen(Event& click);
     void fitLogo();
-    void moveHeader(float y, float backgroundX, float backgroundWidth, double seconds);
+    struct HeaderPlace {
+        Point position;
+        float scale = 1;
+        float backgroundX = 0;  ///< and its width, in the header's units
+        float backgroundWidth = 0;
+    };
+
+    void moveHeader(const HeaderPlace& place, double seconds);
     void placeGame();
     void showBody(bool shown);
 

@@ -58,9 +58,9 @@ void GiftsPopup::onDispose() {
 }
 
 void GiftsPopup::onSendGiftTab() {
-    // Not by our own mark, which stays on when waiting gifts bring up the collect screen.
-    const bool collecting = !_inbox->isShown();
-    _sendTab->setToggled(!collecting);
+    // By the mark as the tap has flipped it. Waiting gifts bring up the collect screen with that mark still on, so the
+    // first tap there keeps the screen and only moves the mark.
+    const bool collecting = !_sendTab->toggled();
     _collectTab->setToggled(collecting);
     showTab(collecting);
 }

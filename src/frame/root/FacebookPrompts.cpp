@@ -26,7 +26,10 @@ void FacebookPrompts::FacebookMergeAccount(Callback accept, Callback guest, Call
 }
 
 void FacebookPrompts::loadFacebookPopup(std::function<void(FacebookPopup&)> ask, Callback decline) {
-    _popups.open({.fileName = "facebook.zkb", .view = "Facebook Connect", .onFailed = std::move(decline)},
+    _popups.open({.fileName = "facebook.zkb",
+                  .view = "Facebook Connect",
+                  .isViewedWhenAsked = true,
+                  .onFailed = std::move(decline)},
                  std::move(ask));
 }
 

@@ -61,7 +61,9 @@ void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)
         if (!popup.isDisposed()) {
             _opened.insert_or_assign(opening.fileName, refTo(popup));
             addPopup(popup);
-            Analytics::trackView(opening.view);
+            if (!opening.isViewedWhenAsked) {
+                Analytics::trackView(opening.view);
+            }
         }
         return popup;
     };
@@ -69,6 +71,9 @@ void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)
         resumeGame();
         callIfSet(then);
     };
+    if (opening.isViewedWhenAsked) {
+        Analytics::trackView(opening.view);
+    }
     _libraries.load({.fileName = opening.fileName, .use = use, .onFailed = guard(onFailed)});
 }
 
@@ -79,6 +84,11 @@ void PopupHost::addPopup(Sprite& popup) {
     _root.addChild(_mask);
     _root.addChild(popup);
     std::erase(_shown, refTo(popup));
+    // Only the top one shows: one below would stand its own close button beside this one's.
+    if (!_shown.empty()) {
+        cover(*_shown.back());
+    }
+    uncover(popup);
     _shown.push_back(refTo(popup));
 
     cancelTweens(popup);
@@ -131,6 +141,7 @@ Sprite* PopupHost::shownFrom(const std::string& fileName) const {
 
 void PopupHost::takeOff(Sprite& popup) {
     std::erase(_shown, refTo(popup));
+    uncover(popup);
     popup.removeFromParent();
     if (_shown.empty()) {
         _maskTween.cancel();
@@ -138,8 +149,23 @@ void PopupHost::takeOff(Sprite& popup) {
     } else {
         _root.addChild(_mask);
         _root.addChild(_shown.back());
+        uncover(*_shown.back());
     }
     resumeGame();
+}
+
+void PopupHost::cover(Sprite& popup) {
+    if (popup.visible()) {
+        popup.setVisible(false);
+        _covered.push_back(refTo(popup));
+    }
+}
+
+void PopupHost::uncover(Sprite& popup) {
+    // A popup that has hidden itself stays hidden.
+    if (std::erase(_covered, refTo(popup)) > 0) {
+        popup.setVisible(true);
+    }
 }
 
 void PopupHost::onStageResize() {

@@ -21,6 +21,9 @@ public:
         std::string fileName;
         std::string view;  ///< its name in the analytics
         Spinner spinner = Spinner::Host;
+        /// The view is reported as the library starts to load rather than once it has, so that also a prompt whose
+        /// library fails counts as seen.
+        bool isViewedWhenAsked = false;
         bool holdsGameWhileLoading = true;
         /// Runs after the alert about a library that could not be loaded, once the game has been told.
         Callback onFailed = {};
@@ -61,6 +64,9 @@ private:
     void openScene(Opening opening, std::function<Sprite&(LibraryLoader&)> prepare);
     Sprite* shownFrom(const std::string& fileName) const;
     void takeOff(Sprite& popup);
+    /// Hides a popup that another has come over, until it is on top again.
+    void cover(Sprite& popup);
+    void uncover(Sprite& popup);
     void onStageResize();
     void blockClick(Event& event);
 
@@ -70,6 +76,7 @@ private:
     Ref<Quad> _mask;
     Tween _maskTween;
     std::vector<Ref<Sprite>> _shown;  // from the bottom
+    std::vector<Ref<Sprite>> _covered;
     /// The popup last opened from each library, by its file.
     std::map<std::string, std::weak_ptr<Sprite>, std::less<>> _opened;
 };

@@ -47,7 +47,7 @@ void Purchases::consume(const std::vector<PurchaseInfo>& purchases, const Callba
 void Purchases::send(const std::vector<PurchaseInfo>& purchases, const Callback& onNothing) {
     LoaderIcon::getInstance().startLoading();
     const auto onDone = [this, onNothing](const Redemption& redemption) {
-        LOG.info("onConsumePurchasesComplete {0}", redemption.totalCoins);
+        LOG.info("onConsumePurchasesComplete {0}", redemption.answer);
         LoaderIcon::getInstance().finishLoading();
         if (redemption.totalCoins == 0) {
             callIfSet(onNothing);
@@ -56,6 +56,9 @@ void Purchases::send(const std::vector<PurchaseInfo>& purchases, const Callback&
         }
     };
     redeemPurchases(*this, purchases, onDone, [onNothing](const RequestFailure& failure) {
+        if (!failure.text.empty()) {
+            LOG.info("onConsumePurchasesComplete {0}", failure.text);
+        }
         LoaderIcon::getInstance().finishLoading();
         AlertDialog::getInstance().setMessage(failureMessage(failure), onNothing);
     });

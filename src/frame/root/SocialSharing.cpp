@@ -39,9 +39,7 @@ CoinsPost coinsPost(ShareReason reason, const std::string& game, const std::stri
 }
 
 std::string renamed(std::string text, const std::string& oldName, const std::string& newName) {
-    if (!oldName.empty()) {
-        replaceAll(text, oldName, newName);
-    }
+    replaceUntilGone(text, oldName, newName);
     return text;
 }
 

@@ -55,7 +55,7 @@ template <std::derived_from<BasicExtraball> Panel>
 Ref<DisplayObject> buildExtraball(const SceneItem& item) {
     const auto panel = makeContainer<Panel>(item);
     panel->setBallsTextures(item.library(), item.text("ballsPrefix"));
-    panel->setBallsPaths(readPath(item, "paths"));
+    panel->setBallsPaths(readSlots(item, "paths"));
     panel->init();
     return panel;
 }

@@ -32,12 +32,12 @@ Redemption readRedemption(const Json& answer, const RedemptionRows& rows) {
     AccountSync& sync = AccountSync::instance();
     User* user = sync.user();
     if (!user) {
-        return {};
+        return {.answer = json::write(answer)};
     }
     // No save overwrites the bought total, so unlike `totalCoins` it also tells of a pack whose first answer got lost.
     const std::int64_t total = std::max<std::int64_t>(bought - std::max<std::int64_t>(user->coinsBought(), 0), 0);
     user->setCoinsBought(bought);
-    return {total, std::move(sales), sync.receiveBalance(coins, total)};
+    return {total, std::move(sales), sync.receiveBalance(coins, total), json::write(answer)};
 }
 
 std::string path() {

@@ -20,6 +20,7 @@ struct Redemption {
     std::int64_t totalCoins = 0;  ///< 0 when there was nothing left to redeem
     std::vector<Sale> sales;      ///< for the caller to report to analytics
     BalanceChange balance;        ///< the user's `coinsBought` is already up to date
+    std::string answer;           ///< the server's, for the log
 };
 
 /// Has the server turn purchases into coins, after the pending save: those given, those still kept on the device, and

@@ -16,6 +16,8 @@ struct RequestFailure {
     int status = 0;
     /// The transport's number for what went wrong with a JSON request; 0 when it has none.
     int errorId = 0;
+    /// The answer as it came, for the log; empty when none came.
+    std::string text;
 };
 
 template <class Answer>

@@ -33,8 +33,12 @@ Callback judge(const Event& event, const AnswerReader& reader, const OnFailure& 
         }
     }
     const auto* transportError = event.findData<JsonLoaderError>();
+    const auto* text = event.findData<std::string>();
     const RequestFailure failure{isComplete && answer.is_object() && !isSuccess, json::get(answer, "error", ""),
-                                 loader.status(), transportError ? transportError->errorId : 0};
+                                 loader.status(), transportError ? transportError->errorId : 0,
+                                 text               ? *text
+                                 : answer.is_null() ? ""
+                                                    : json::write(answer)};
     return [onFailed, failure] { callIfSet(onFailed, failure); };
 }
 

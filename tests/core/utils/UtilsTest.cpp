@@ -89,6 +89,23 @@ TEST(MessageCodecTest, RefusesWhatIsBrokenOrUnpacksTooLarge) {
     }
 }
 
+TEST(ReplaceUntilGoneTest, ReplacesWhatTheReplacementsJoinUpAndAlwaysEnds) {
+    struct Case {
+        std::string text, marker, replacement, expected;
+    };
+    const Case cases[] = {
+        {"Ana and Ana", "Ana", "Bea", "Bea and Bea"},
+        {"aabb", "ab", "", ""},                    // each pass joins up another
+        {"Ana", "Ana", "Ana Maria", "Ana Maria"},  // would grow for ever
+        {"Ana", "", "Bea", "Ana"},
+        {"abab", "ab", "ba", "bbaa"},
+    };
+    for (Case item : cases) {
+        replaceUntilGone(item.text, item.marker, item.replacement);
+        EXPECT_EQ(item.text, item.expected) << item.marker << " by " << item.replacement;
+    }
+}
+
 TEST(TriggerTest, WorksOnceAcrossItsCopiesAndLetsGoOfItsArguments) {
     const auto number = std::make_shared<int>(20);
     const auto trigger = triggerWithParameters([](const std::shared_ptr<int>& a, int b) { return *a + b; }, number, 22);

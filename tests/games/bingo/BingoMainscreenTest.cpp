@@ -188,5 +188,19 @@ TEST_F(BingoMainscreenTest, TheSpecialBallFliesToTheCellThatWonABonus) {
     EXPECT_LT((landed - cards[0]->getNumberGlobalPosition(8).value()).length(), 0.01);
 }
 
+TEST_F(BingoMainscreenTest, AnExtraBallSlotGivesItsPlaceAndItsScale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"y": 2, "scale": 1})", "'x' is missing"},
+        {R"({"x": 1, "scale": 1})", "'y' is missing"},
+        {R"({"x": 1, "y": 2})", "'scale' is missing"},
+    };
+    for (const auto& [slot, problem] : cases) {
+        const std::string panel =
+            fmt::format(R"({{"type": "extraball", "ballsPrefix": "ball_", "paths": [{}]}})", slot);
+        const auto build = [&panel, this] { buildItem(*library, panel); };
+        EXPECT_THAT(build, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(problem)));
+    }
+}
+
 }  // namespace
 }  // namespace pellamor::bingo

@@ -37,4 +37,12 @@ std::vector<PathPoint> readPath(const SceneItem& item, std::string_view key) {
     return path;
 }
 
+std::vector<PathPoint> readSlots(const SceneItem& item, std::string_view key) {
+    std::vector<PathPoint> slots;
+    for (const SceneItem& point : item.list(key)) {
+        slots.push_back({point.required<double>("x"), point.required<double>("y"), point.required<double>("scale")});
+    }
+    return slots;
+}
+
 }  // namespace pellamor::bingo

@@ -50,5 +50,7 @@ Point positionOf(const PathPoint& point);
 PathPoint readPathPoint(const SceneItem& item);
 /// The list of points under the key.
 std::vector<PathPoint> readPath(const SceneItem& item, std::string_view key);
+/// The same, where each point has to give all three; throws, naming the key, when one is missing.
+std::vector<PathPoint> readSlots(const SceneItem& item, std::string_view key);
 
 }  // namespace pellamor::bingo

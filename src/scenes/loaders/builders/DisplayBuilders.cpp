@@ -1,6 +1,7 @@
 #include "core/l10n/LocalizationProvider.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/CoverImage.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/SlicedImage.h"
@@ -18,7 +19,9 @@ namespace {
 constexpr double DEFAULT_CLIP_FPS = 12;
 
 Ref<DisplayObject> buildImage(const SceneItem& item) {
-    auto image = make<Image>(item.texture("texture"));
+    // A backdrop reaches the stage's edges in windows wider or taller than it was drawn for.
+    const Ref<Image> image = item.flag("coversStage") ? Ref<Image>(make<CoverImage>(item.texture("texture")))
+                                                      : make<Image>(item.texture("texture"));
     image->setColor(item.color("color", WHITE));
     applyDisplayKeys(item, *image);
     return image;

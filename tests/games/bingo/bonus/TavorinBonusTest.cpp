@@ -133,6 +133,10 @@ TEST_F(WaveBonusTest, DoesATrickForEachBandAndWipesOutShortOfFive) {
     const auto& won = bonus.child<IncrementalLabel>("won_label");
     for (const auto& [prize, expected] : rides) {
         SCOPED_TRACE(prize);
+        bonus.setup({.prize = prize});
+        // Under the intro popup, before the ride, from a scene that was used before.
+        EXPECT_TRUE(won.visible());
+        EXPECT_EQ(won.text(), "0");
         play({.prize = prize});
         tap("goButton");
         std::vector<double> shown{won.value()};

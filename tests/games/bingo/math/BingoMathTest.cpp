@@ -208,10 +208,20 @@ TEST_F(BingoMathTest, RulesThatCouldFailInARoundAreRefusedByKey) {
         {withBonus(R"({"type": "match", "pool": [1, 2], "matches": 2})"), "matches"},
         {withBonus(R"({"type": "gold_path", "pool": [], "wheel": [1]})"), "pool"},
         {withBonus(R"({"type": "gold_path", "pool": [1], "wheel": [0]})"), "wheel"},
-        {withBonus(R"({"type": "bonus_x_fails", "multipliers": [1], "probabilities": [1]})"), "missing max_fails"},
     };
     for (const auto& [rules, key] : cases) {
         EXPECT_THAT([&rules = rules] { BingoMath{rules}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(key)));
+    }
+    // These two are told in the words of the rules' own authors, whole.
+    const std::pair<Json, const char*> whole[] = {
+        {withBonus(R"({"type": "bonus_x_fails", "multipliers": [1], "probabilities": [1, 1]})"),
+         "DATA NOT COMPATIBLE ON BONUS <6>"},
+        {withBonus(R"({"type": "bonus_x_fails", "multipliers": [1], "probabilities": [1]})"),
+         "DATA NOT COMPATIBLE ON BONUS <6> missing max_fails property"},
+    };
+    for (const auto& [rules, message] : whole) {
+        EXPECT_THAT([&rules = rules] { BingoMath{rules}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)));
     }
 }
 

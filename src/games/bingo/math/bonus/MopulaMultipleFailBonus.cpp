@@ -13,12 +13,15 @@ void MopulaMultipleFailBonus::setup(const Json& data) {
     _index = json::get(data, "index", 0);
     _multipliers = readAmounts(data, "multipliers");
     _tokens = readAmounts(data, "probabilities");
-    requireRule(_multipliers.size() == _tokens.size(), "probabilities", "DATA NOT COMPATIBLE ON BONUS <6>");
+    if (_multipliers.size() != _tokens.size()) {
+        throw RulesError("DATA NOT COMPATIBLE ON BONUS <6>");
+    }
     requireRule(std::ranges::min(_tokens) > 0, "probabilities", "holds a 0, which would count as a fail");
 
     const Json& additional = json::at(data, "additional");
-    requireRule(json::has(additional, "max_fails"), "additional",
-                "DATA NOT COMPATIBLE ON BONUS <6> missing max_fails property");
+    if (!json::has(additional, "max_fails")) {
+        throw RulesError("DATA NOT COMPATIBLE ON BONUS <6> missing max_fails property");
+    }
     _maxFails = readAmounts(additional, "max_fails");
     requireRule(std::ranges::max(_maxFails) <= MOST_FAILS, "max_fails", "holds a huge number");
 }
