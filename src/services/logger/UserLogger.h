@@ -29,6 +29,7 @@ public:
 
     /// The rounds that have not yet reached the server, or whose batch has not yet been answered, oldest first.
     std::vector<nlohmann::json> unsentRounds() const;
+    bool hasUnsentRounds() const { return !_rounds.empty() || !_batchesOnTheWay.empty(); }
     /// Changes whenever `unsentRounds` does.
     int revision() const { return _revision; }
 

@@ -35,15 +35,13 @@ Json serverBalances() {
     return balances;
 }
 
-std::string settledMessage(const Json& open, std::int64_t coins) {
-    return fmt::format("Your last round was still open when the game closed.\nIt has been settled: you won {} coins, "
-                       "and your balance is {} coins.",
-                       open.value("won", std::int64_t{0}), coins);
+std::string settledMessage(std::int64_t won) {
+    return won > 0 ? fmt::format("The game closed during your last round.\nIts win of {} coins is yours now.", won)
+                   : "The game closed during your last round.\nIt has been settled.";
 }
 
 std::string restoredMessage(std::int64_t coins) {
-    return fmt::format("The game closed before it could save your coins.\nYour balance has been restored: {} coins.",
-                       coins);
+    return fmt::format("The game closed before it saved your coins.\nYour balance is back: {} coins.", coins);
 }
 
 }  // namespace
@@ -67,7 +65,7 @@ void RoundJournal::setSource(const Owner& owner, Source source) {
 
 void RoundJournal::recover(User& user) {
     _account = user.uid();
-    _lastKey = nullptr;
+    _lastKey.reset();
     _isOnDisk = false;
     const std::filesystem::path file = fileOf(user.uid());
     std::error_code ignored;
@@ -107,7 +105,7 @@ void RoundJournal::recover(User& user) {
         LOG.info("Settled the round left open when the game last ended{0}: {1} staked, {2} won; {3} -> {4} coins",
                  open.value("logged", false) ? "" : ", unlogged", open.value("staked", std::int64_t{0}),
                  open.value("won", std::int64_t{0}), before, coins);
-        AlertDialog::getInstance().setMessage(settledMessage(open, user.coins()));
+        AlertDialog::getInstance().setMessage(settledMessage(open.value("won", std::int64_t{0})));
     } else if (coins != before) {
         LOG.info("Restored the balance that the game had not saved when it last ended: {0} -> {1} coins", before,
                  coins);
@@ -133,21 +131,24 @@ void RoundJournal::update() {
     const Balance settled = settledBalance(*user, open);
     const bool isSaved =
         settled.coins == sync.serverCoins() && sync.savingCoins().value_or(settled.coins) == settled.coins;
-    const bool isNeeded = open || !isSaved || !logger.unsentRounds().empty();
+    const bool isNeeded = open || !isSaved || logger.hasUnsentRounds();
     if (!isNeeded) {
         remove();
         return;
     }
-    Json key = {settled.coins, settled.collected, serverBalances(), logger.revision()};
+    Key key{.settled = settled,
+            .serverCoins = sync.serverCoins(),
+            .savingCoins = sync.savingCoins(),
+            .roundsRevision = logger.revision()};
     if (open) {
-        key.push_back({open->staked, open->won, static_cast<bool>(open->record)});
+        key.open = {open->staked, open->won, open->record ? 1 : 0};
     }
     if (key == _lastKey) {
         return;
     }
     write(contents(*user, open));
     if (!_hasFailed) {
-        _lastKey = std::move(key);
+        _lastKey = key;
     }
 }
 
@@ -187,7 +188,7 @@ void RoundJournal::remove() {
     if (!std::exchange(_isOnDisk, false)) {
         return;
     }
-    _lastKey = nullptr;
+    _lastKey.reset();
     std::error_code error;
     std::filesystem::remove(fileOf(*_account), error);
     if (error) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,6 +52,17 @@ private:
     friend class Runtime;
     RoundJournal();
 
+    /// What the file was last written from.
+    struct Key {
+        bool operator==(const Key&) const = default;
+
+        Balance settled;
+        std::int64_t serverCoins = 0;
+        std::optional<std::int64_t> savingCoins;
+        int roundsRevision = 0;
+        std::optional<std::array<std::int64_t, 3>> open;  // staked, won, logged
+    };
+
     nlohmann::json contents(const User& user, const std::optional<RoundSettlement>& open) const;
     void write(const nlohmann::json& contents);
     void remove();
@@ -58,7 +70,7 @@ private:
     Source _source;
     Lifeline _sourceAlive;
     std::optional<std::uint32_t> _account;
-    nlohmann::json _lastKey;
+    std::optional<Key> _lastKey;
     bool _isOnDisk = false;
     bool _hasFailed = false;
 };

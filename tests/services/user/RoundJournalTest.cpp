@@ -199,7 +199,7 @@ TEST_F(RoundJournalOfAnAccount, IsCreditedToThatAccountAloneAndTellsThePlayer) {
     EXPECT_TRUE(hasJournal());
 
     start();
-    EXPECT_THAT(AlertDialog::getInstance().message(), HasSubstr("you won 250 coins, and your balance is 1150 coins"));
+    EXPECT_THAT(AlertDialog::getInstance().message(), HasSubstr("Its win of 250 coins is yours now."));
     EXPECT_THAT(logged->all, HasSubstr("Settled the round left open when the game last ended: 100 staked, 250 won"));
     runFor(3);
     EXPECT_EQ(stored().coins, START_COINS - STAKE + WIN);
