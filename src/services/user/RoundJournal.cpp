@@ -41,7 +41,7 @@ std::string settledMessage(std::int64_t won) {
 }
 
 std::string restoredMessage(std::int64_t coins) {
-    return fmt::format("The game closed before it saved your coins.\nYour balance is back: {} coins.", coins);
+    return fmt::format("The game closed before saving your coins.\nYour balance is back: {}.", coins);
 }
 
 }  // namespace
