@@ -35,6 +35,8 @@ Json serverBalances() {
     return balances;
 }
 
+constexpr const char* DAMAGED_MESSAGE = "The record of your last round could not be read.\nIt has been kept aside.";
+
 std::string settledMessage(std::int64_t won) {
     return won > 0 ? fmt::format("The game closed during your last round.\nIts win of {} coins is yours now.", won)
                    : "The game closed during your last round.\nIt has been settled.";
@@ -73,19 +75,43 @@ void RoundJournal::recover(User& user) {
         return;
     }
     _isOnDisk = true;
-    const Json journal = json::parseOrNull(readFile(file, MAX_JOURNAL_BYTES).value_or(""));
     const auto setAside = [&](std::string_view why) {
         LOG.warn("{0} is {1}; keeping it aside as {0}.bad", file.string(), why);
         std::filesystem::rename(file, file.string() + ".bad", ignored);
         _isOnDisk = false;
     };
-    if (!journal.is_object() || journal.value("account", std::int64_t{-1}) != std::int64_t{user.uid()} ||
-        !journal.contains("coins") || !journal.value("rounds", Json()).is_array()) {
+    const Json journal = json::parseOrNull(readFile(file, MAX_JOURNAL_BYTES).value_or(""));
+    std::int64_t coins = 0;
+    std::int64_t collected = 0;
+    Json known;
+    Json rounds;
+    Json open;
+    std::int64_t staked = 0;
+    std::int64_t won = 0;
+    bool isLogged = false;
+    try {
+        if (journal.at("account").get<std::int64_t>() != std::int64_t{user.uid()}) {
+            throw std::invalid_argument("another account's");
+        }
+        coins = journal.at("coins").get<std::int64_t>();
+        collected = journal.at("collected").get<std::int64_t>();
+        known = journal.at("server");
+        rounds = journal.at("rounds");
+        open = journal.at("open");
+        if (!known.is_array() || !rounds.is_array() || !(open.is_null() || open.is_object()) ||
+            !std::ranges::all_of(rounds, &Json::is_object)) {
+            throw std::invalid_argument("malformed");
+        }
+        if (open.is_object()) {
+            staked = open.at("staked").get<std::int64_t>();
+            won = open.at("won").get<std::int64_t>();
+            isLogged = open.at("logged").get<bool>();
+        }
+    } catch (const std::exception&) {
         setAside("damaged");
+        AlertDialog::getInstance().setMessage(DAMAGED_MESSAGE);
         return;
     }
-    const std::int64_t coins = journal.value("coins", std::int64_t{0});
-    const Json known = journal.value("server", Json::array());
     const bool isCurrent = coins == user.coins() || std::ranges::find(known, Json(user.coins())) != known.end();
     if (!isCurrent) {
         setAside(fmt::format("out of date: the server holds {} coins", user.coins()));
@@ -94,18 +120,15 @@ void RoundJournal::recover(User& user) {
 
     // Applying it again after a kill sets the same balance and sends again only the rounds that were never answered.
     const std::int64_t before = user.coins();
-    user.setBalance({toCoins(coins), toCoins(journal.value("collected", std::int64_t{0})), 0});
+    user.setBalance({toCoins(coins), toCoins(collected), 0});
     user.save();
-    const Json& rounds = journal["rounds"];
     for (const Json& round : rounds) {
         UserLogger::getInstance().logRecord(round);
     }
-    const Json open = journal.value("open", Json());
     if (open.is_object()) {
         LOG.info("Settled the round left open when the game last ended{0}: {1} staked, {2} won; {3} -> {4} coins",
-                 open.value("logged", false) ? "" : ", unlogged", open.value("staked", std::int64_t{0}),
-                 open.value("won", std::int64_t{0}), before, coins);
-        AlertDialog::getInstance().setMessage(settledMessage(open.value("won", std::int64_t{0})));
+                 isLogged ? "" : ", unlogged", staked, won, before, coins);
+        AlertDialog::getInstance().setMessage(settledMessage(won));
     } else if (coins != before) {
         LOG.info("Restored the balance that the game had not saved when it last ended: {0} -> {1} coins", before,
                  coins);

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "platform/shell/Application.h"
+#include "platform/storage/Files.h"
 #include "scenes/display/AlertDialog.h"
 #include "server/GameServer.h"
 #include "server/testing/ServerProbe.h"
@@ -225,6 +226,33 @@ TEST_F(RoundJournalOfAnAccount, ThatTheServerHasOvertakenIsSetAside) {
     runFor(3);
     EXPECT_EQ(stored().coins, START_COINS - STAKE + WIN - STAKE);
     EXPECT_EQ(stored().rounds.size(), 1u);
+}
+
+TEST_F(RoundJournalOfAnAccount, ThatIsDamagedIsSetAsideAndTold) {
+    start();
+    const std::filesystem::path file = RoundJournal::instance().fileOf(account.id);
+    const std::string id = std::to_string(account.id);
+    const std::string rest = R"(, "collected": 0, "server": [1000], "open": null, "rounds": [])";
+    for (const std::string& contents : {
+             R"({"account": )" + id + R"(, "coins": 5)",
+             R"({"account": )" + std::to_string(account.id + 1) + R"(, "coins": 5000)" + rest,
+             R"({"account": )" + id + R"(, "coins": "5000")" + rest,
+             R"({"account": )" + id +
+                 R"(, "coins": 5000, "collected": 0, "server": [1000], "open": {"won": 1}, "rounds": []})",
+             R"({"account": )" + id +
+                 R"(, "coins": 5000, "collected": 0, "server": [1000], "open": null, "rounds": [1]})",
+         }) {
+        SCOPED_TRACE(contents);
+        stop();
+        std::filesystem::remove(file.string() + ".bad");
+        writeFile(file, contents);
+        start();
+        EXPECT_THAT(AlertDialog::getInstance().message(), HasSubstr("could not be read"));
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        runFor(3);
+        EXPECT_EQ(stored().coins, START_COINS);
+    }
 }
 
 }  // namespace
