@@ -4,6 +4,8 @@
 #include "platform/Runtime.h"
 #include "platform/log/Logger.h"
 #include "scenes/loaders/LibraryLoader.h"
+#include "services/logger/UserLogger.h"
+#include "services/user/User.h"
 
 #include <numeric>
 #include <set>
@@ -78,6 +80,25 @@ void Game::shareFeatureOnce(const std::string& feature, Callback then) {
                             .texture = getShareIconTexture(feature),
                             .name = std::move(key),
                             .onComplete = guard(std::move(then))});
+}
+
+void Game::settle(const RoundSettlement& settlement) {
+    // Made first, from the round as it stands.
+    std::optional<RoundHistory> record;
+    try {
+        if (settlement.record) {
+            record = settlement.record();
+        }
+    } catch (const std::exception& error) {
+        LOG.debug("The round could not be logged: {0}", error.what());
+    }
+    if (settlement.balance != _user->balance()) {
+        _user->setBalance(settlement.balance);
+    }
+    _user->save();
+    if (record) {
+        UserLogger::getInstance().logRound(*record);
+    }
 }
 
 }  // namespace pellamor

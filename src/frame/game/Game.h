@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "services/progression/GameInfo.h"
 #include "services/user/IUserObserver.h"
+#include "services/user/RoundJournal.h"
 
 namespace pellamor {
 
@@ -31,6 +32,9 @@ public:
     virtual void playFreeRounds() {}
     /// The player leaves, or the app exits, at any moment: an open round has to be credited, saved and logged here.
     virtual void closeGame() {}
+    /// What `closeGame` would settle at this moment; nothing when no round is open. The journal keeps it, so that a
+    /// hard kill settles the same at the next start.
+    virtual std::optional<RoundSettlement> openSettlement() const { return std::nullopt; }
     /// An override calls this first.
     void userUpdate(User& user) override { _user = &user; }
 
@@ -76,6 +80,9 @@ protected:
     /// Offers a feature ("freespins", or a bonus scene's name) for sharing and goes on when the offer is over.
     /// Each feature of a game is offered once in a run of the app; after that it goes on at once.
     void shareFeatureOnce(const std::string& feature, Callback then);
+
+    /// Credits, saves and logs as `openSettlement` told.
+    void settle(const RoundSettlement& settlement);
 
     User* _user = nullptr;
     LibraryLoader* _library = nullptr;

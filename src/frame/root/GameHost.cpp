@@ -7,6 +7,7 @@
 #include "scenes/display/LoaderIcon.h"
 #include "services/analytics/Analytics.h"
 #include "services/logger/UserLogger.h"
+#include "services/user/RoundJournal.h"
 #include "services/user/User.h"
 
 namespace pellamor {
@@ -88,6 +89,7 @@ Game& GameHost::onGameComplete(LibraryLoader& library) {
         _lobby.addGame(*game);
         _user.registerObserver(*game);
         game->ready();
+        RoundJournal::instance().setSource(*game, [&game = *game] { return game.openSettlement(); });
     } catch (...) {
         // Its library is about to go.
         _game = nullptr;

@@ -8,6 +8,7 @@
 #include "services/facebook/FacebookBridge.h"
 #include "services/logger/UserLogger.h"
 #include "services/user/DatabaseUser.h"
+#include "services/user/RoundJournal.h"
 
 namespace pellamor {
 namespace {
@@ -91,6 +92,7 @@ void LoginFlow::onUserLoaded(const Callback& then) {
     }
     FacebookBridge::call(fb::ADD_EXCLUDED_IDS, _user.excludedIds());
     UserLogger::getInstance().setUserId(_user.uid());
+    RoundJournal::instance().recover(_user);
     // The lobby and the game redraw from the record as soon as we return, and what follows builds on that.
     post([this, then] { endChange(then); });
 }

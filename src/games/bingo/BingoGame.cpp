@@ -147,16 +147,25 @@ void BingoGame::closeExternalPopup() {
 }
 
 void BingoGame::closeGame() {
-    const bool wasInGame = isInGame();
+    const std::optional<RoundSettlement> settlement = openSettlement();
     _phase = Phase::Closed;
     cancelMotion();
     _switcher->dispose();
     _mainScreen->cancelMotion();
     _mainScreen->closeGame();
-    if (wasInGame) {
-        _user->credit(roundPrize());
-        _user->save();
+    if (settlement) {
+        settle(*settlement);
     }
+}
+
+std::optional<RoundSettlement> BingoGame::openSettlement() const {
+    if (!isInGame()) {
+        return std::nullopt;
+    }
+    // What the cards have won so far is credited; the round is not logged.
+    const int prize = roundPrize();
+    return RoundSettlement{
+        .balance = _user->creditedBalance(prize), .staked = _logObject ? _logObject->spent_total : 0, .won = prize};
 }
 
 void BingoGame::onDispose() {

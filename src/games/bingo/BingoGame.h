@@ -32,6 +32,7 @@ public:
     void closeExternalPopup() override;
     /// An open round is credited with what it has won so far, and is not logged.
     void closeGame() override;
+    std::optional<RoundSettlement> openSettlement() const override;
 
     virtual void handleGameEvent(const GameEvent& event);
     /// Shows the balance, and enables what it can pay for.

@@ -8,7 +8,6 @@
 #include "platform/log/Logger.h"
 #include "scenes/display/HelpScreen.h"
 #include "scenes/loaders/LibraryLoader.h"
-#include "services/logger/UserLogger.h"
 #include "services/progression/GameProgression.h"
 #include "services/user/User.h"
 
@@ -207,25 +206,33 @@ void BlackjackGame::endGame(Callback continueCallback) {
     shareNextFeature();
 }
 
-void BlackjackGame::settleRound() {
-    RoundHistory round = *std::exchange(_roundHistory, std::nullopt);
-    setCredits(_credits + _purse.won());
-    try {
-        logRound(std::move(round));
-    } catch (const std::exception& error) {
-        LOG.debug("The round could not be logged: {0}", error.what());
+std::optional<RoundSettlement> BlackjackGame::openSettlement() const {
+    if (!_roundHistory) {
+        return std::nullopt;
     }
+    Balance balance = _user->balance();
+    balance.coins = toCoins(_credits + _purse.won());
+    return RoundSettlement{.balance = balance,
+                           .staked = _roundHistory->spent_total,
+                           .won = toCoins(_purse.won()),
+                           .record = [this, coins = balance.coins] { return completeRound(coins); }};
 }
 
-void BlackjackGame::logRound(RoundHistory round) {
+void BlackjackGame::settleRound() {
+    settle(openSettlement().value());
+    _roundHistory.reset();
+}
+
+RoundHistory BlackjackGame::completeRound(std::int64_t coinsEnd) const {
+    RoundHistory round = *_roundHistory;
     nlohmann::json lottery = _mainScreen->getCardsHistory();
     lottery["bonus"] = _bonusHistory ? nlohmann::json(*_bonusHistory) : nlohmann::json();
     round.lottery = lottery.dump();
     round.won_total = toCoins(_purse.won());
     round.has_bonus0 = _features.playedFindTheKing;
     round.has_bonus1 = _features.playedHiLo;
-    round.coins_end = _user->coins();
-    UserLogger::getInstance().logRound(std::move(round));
+    round.coins_end = coinsEnd;
+    return round;
 }
 
 void BlackjackGame::shareNextFeature() {

@@ -32,6 +32,7 @@ public:
     void userUpdate(User& user) override;
     /// Credits what the open round has won so far. The stakes of hands that are still in play are lost.
     void closeGame() override;
+    std::optional<RoundSettlement> openSettlement() const override;
     /// The table plays on under a popup.
     void openExternalPopup() override {}
     void closeExternalPopup() override {}
@@ -75,7 +76,8 @@ private:
     void closeSideGame(SideGameScreen& screen);
 
     void settleRound();
-    void logRound(RoundHistory round);
+    /// The open round's record, as it is logged when it ends with that balance.
+    RoundHistory completeRound(std::int64_t coinsEnd) const;
     void shareNextFeature();
 
     BlackJackMainscreen* _mainScreen = nullptr;

@@ -11,7 +11,6 @@
 #include "platform/log/Logger.h"
 #include "scenes/display/AlertDialog.h"
 #include "scenes/loaders/LibraryLoader.h"
-#include "services/logger/UserLogger.h"
 #include "services/user/User.h"
 
 namespace pellamor::slot {
@@ -247,15 +246,27 @@ void SlotGame::continueEnd() {
     }
 }
 
-void SlotGame::settleRound() {
-    std::optional<RoundHistory> record = std::exchange(_openRound, std::nullopt);
-    if (!record) {
-        return;
+std::optional<RoundSettlement> SlotGame::openSettlement() const {
+    if (!_openRound) {
+        return std::nullopt;
     }
-    _user->credit(_currentTicket.totalWin);
-    _user->save();
-    completeRecord(*record, _currentTicket, _user->coins());
-    UserLogger::getInstance().logRound(*std::move(record));
+    // The ticket decided everything at its purchase.
+    const Balance balance = _user->creditedBalance(_currentTicket.totalWin);
+    return RoundSettlement{.balance = balance,
+                           .staked = _openRound->spent_total,
+                           .won = _currentTicket.totalWin,
+                           .record = [this, coins = balance.coins] {
+                               RoundHistory record = *_openRound;
+                               completeRecord(record, _currentTicket, coins);
+                               return record;
+                           }};
+}
+
+void SlotGame::settleRound() {
+    if (const std::optional<RoundSettlement> settlement = openSettlement()) {
+        settle(*settlement);
+        _openRound.reset();
+    }
 }
 
 void SlotGame::finishEndGame() {

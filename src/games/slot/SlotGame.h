@@ -36,6 +36,7 @@ public:
     void openExternalPopup() override;
     void closeExternalPopup() override;
     void closeGame() override;
+    std::optional<RoundSettlement> openSettlement() const override;
 
     /// Takes the main screen's actions and events, named as in `GameEvent`. Throws when given none.
     void stateMachine(EventType event);

@@ -32,8 +32,13 @@ void UserLogger::logAction(const UserAction& action) const {
                     {{"action", json::write({{"type", action.type}, {"action", action.action}})}});
 }
 
-void UserLogger::logRound(RoundHistory round) {
-    _rounds.push_back(std::move(round));
+void UserLogger::logRound(const RoundHistory& round) {
+    logRecord(round);
+}
+
+void UserLogger::logRecord(Json record) {
+    _rounds.push_back(std::move(record));
+    ++_revision;
     if (Application::instance().isExiting()) {
         flush();
     } else if (!_batch.isPending()) {
@@ -53,9 +58,26 @@ void UserLogger::flush(Callback then) {
         callIfSet(then);
         return;
     }
+    const std::string text = json::write(_rounds);
+    const auto batch = _batchesOnTheWay.insert(_batchesOnTheWay.end(), std::exchange(_rounds, {}));
+    // Lost or not, the batch is not sent again.
+    const auto arrived = [this, batch, then] {
+        _batchesOnTheWay.erase(batch);
+        ++_revision;
+        callIfSet(then);
+    };
     NetLoader::post(
-        *this, fmt::format("user/insertRounds/{}", _userId), {{"rounds", json::write(std::exchange(_rounds, {}))}},
-        [then](const std::string&) { callIfSet(then); }, then);
+        *this, fmt::format("user/insertRounds/{}", _userId), {{"rounds", text}},
+        [arrived](const std::string&) { arrived(); }, arrived);
+}
+
+std::vector<Json> UserLogger::unsentRounds() const {
+    std::vector<Json> rounds;
+    for (const std::vector<Json>& batch : _batchesOnTheWay) {
+        rounds.insert(rounds.end(), batch.begin(), batch.end());
+    }
+    rounds.insert(rounds.end(), _rounds.begin(), _rounds.end());
+    return rounds;
 }
 
 }  // namespace pellamor

@@ -5,6 +5,7 @@
 #include "platform/shell/Application.h"
 #include "services/net/Exit.h"
 #include "services/user/DatabaseUser.h"
+#include "services/user/RoundJournal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,7 @@ void AccountSync::begin(DatabaseUser& user) {
     _saveTimer.cancel();
     _isSaveDue = _hasSaveFailed = false;
     _serverCoins = user.coins();
+    _savingCoins.reset();
     _unappliedCoins = 0;
     _serverFreeplays = user.pendingFreeplays();
 }
@@ -161,14 +163,21 @@ void AccountSync::upload() {
     const int freeplays = user()->pendingFreeplays();
     const auto onSaved = [this, coins, freeplays] {
         _serverCoins = coins;
+        _savingCoins.reset();
         _serverFreeplays = freeplays;
         _hasSaveFailed = false;
         endTurn();
     };
+    _savingCoins = coins;
+    // The journal learns that the server may hold this balance before the save can leave.
+    if (auto* journal = Runtime::current().find<RoundJournal>()) {
+        journal->update();
+    }
     postForm(
         *this, pathOf("user/update/"), updateFields(*user(), coins, freeplays),
         [onSaved](const Json&) { return onSaved; },
         [this](const RequestFailure&) {
+            // The server may have taken it all the same.
             _hasSaveFailed = true;
             endTurn();
         });

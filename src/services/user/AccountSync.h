@@ -4,6 +4,7 @@
 #include "services/user/BalanceChange.h"
 
 #include <deque>
+#include <optional>
 
 namespace pellamor {
 
@@ -35,6 +36,12 @@ public:
     void save();
     /// The last upload failed. Nothing is sent again until the next save, which takes the whole record.
     bool hasSaveFailed() const { return _hasSaveFailed; }
+
+    /// What the server holds as far as the device knows, and the balance of a save on its way, if one is.
+    std::int64_t serverCoins() const { return _serverCoins; }
+    std::optional<std::int64_t> savingCoins() const { return _savingCoins; }
+    /// What the server has paid or taken that the record does not show yet.
+    std::int64_t unappliedCoins() const { return _unappliedCoins; }
 
     void enqueue(Turn turn);
 
@@ -104,6 +111,7 @@ private:
     bool _hasExited = false;        // the juggler has stopped for good, so saves cannot wait
 
     std::int64_t _serverCoins = 0;
+    std::optional<std::int64_t> _savingCoins;
     std::int64_t _unappliedCoins = 0;
     std::int64_t _serverFreeplays = 0;
 };

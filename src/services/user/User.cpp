@@ -52,14 +52,28 @@ bool User::debit(std::int64_t value, bool allowNegative) {
 }
 
 void User::credit(std::int64_t value) {
-    if (value <= 0) {
-        return;
+    if (value > 0) {
+        setBalance(creditedBalance(value));
     }
-    const int repaid = std::min(toCoins(value), _coinsInDebit);
+}
+
+Balance User::creditedBalance(std::int64_t value) const {
+    Balance balance = this->balance();
+    if (value <= 0) {
+        return balance;
+    }
+    const int repaid = std::min(toCoins(value), balance.debt);
     const int rest = toCoins(value - repaid);
-    _coinsInDebit -= repaid;
-    _coinsCollected = addCoins(_coinsCollected, rest);
-    setCoins(addCoins(_coins, rest));
+    balance.debt -= repaid;
+    balance.collected = addCoins(balance.collected, rest);
+    balance.coins = addCoins(balance.coins, rest);
+    return balance;
+}
+
+void User::setBalance(const Balance& balance) {
+    _coinsInDebit = balance.debt;
+    _coinsCollected = balance.collected;
+    setCoins(balance.coins);
 }
 
 void User::load(std::string /*facebookAccessToken*/, std::string /*uuid*/) {}

@@ -14,6 +14,15 @@
 
 namespace pellamor {
 
+/// The coins of an account as the device holds them.
+struct Balance {
+    bool operator==(const Balance&) const = default;
+
+    int coins = 0;
+    int collected = 0;  ///< won in rounds, ever
+    int debt = 0;
+};
+
 /// The player's account as the device holds it. A plain `User` needs neither a server nor a runtime.
 /// Amounts come in as 64 bits and saturate where they are stored.
 class User : public IUser {
@@ -29,6 +38,11 @@ public:
     bool debit(std::int64_t value, bool allowNegative = false);
     /// Pays off the debt first.
     void credit(std::int64_t value);
+    /// What `credit` would leave.
+    Balance creditedBalance(std::int64_t value) const;
+    Balance balance() const { return {_coins, _coinsCollected, _coinsInDebit}; }
+    /// Notifies the observers, as `setCoins` does.
+    void setBalance(const Balance& balance);
 
     /// Asks for the record to be uploaded soon. Games call it whenever they have changed the balance.
     virtual void save() {}
