@@ -42,7 +42,9 @@ std::vector<const Entries::value_type*> authorsFirst(const Entries& sources) {
     for (const auto& entry : sources) {
         files.push_back(&entry);
     }
-    std::ranges::stable_partition(files, [](const auto* file) { return !file->first.starts_with("content/kit/"); });
+    // Not the ranges form, which the fuzzers' compiler cannot build.
+    std::stable_partition(files.begin(), files.end(),
+                          [](const auto* file) { return !file->first.starts_with("content/kit/"); });
     return files;
 }
 
