@@ -53,6 +53,11 @@ public:
     }
 
     std::span<const Batch> batches() const { return {_batches.data(), _used}; }
+    /// Trades the batches for others, which the next `reset` empties.
+    void swapBatches(std::vector<Batch>& batches, std::size_t& used) {
+        std::swap(_batches, batches);
+        std::swap(_used, used);
+    }
     /// The whole pixels that anything was drawn on.
     Box bounds() const;
 
