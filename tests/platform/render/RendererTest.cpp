@@ -222,6 +222,20 @@ TEST_F(Drawing, AHeapOfOverlappingImagesComesOutInTreeOrder) {
     EXPECT_TRUE(window.capture().pixels == expected.pixels);
 }
 
+TEST_F(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatCameBefore) {
+    place<Image>(stage, {10, 10}, Texture::fromBitmap(quarters()));
+    place<Quad>(stage, {30, 30}, 20, 20, GREEN).setAlpha(0.5F);
+    auto& cover = stage.add<Image>(solid(BLUE));
+    place<Quad>(stage, {60, 60}, 10, 10, RED);
+
+    for (const auto& [width, calls] : {std::pair{10.0F, 2}, {9.9F, 4}}) {
+        cover.setScaleX(width);
+        cover.setScaleY(10);
+        EXPECT_TRUE(shows({{15, 15, BLUE}, {35, 35, BLUE}, {65, 65, RED}})) << width;
+        EXPECT_EQ(window.drawCalls(), calls) << width;
+    }
+}
+
 /// What the window shows, with its rows turned the way of a bitmap's.
 Bitmap windowPixels(int width, int height) {
     Bitmap upward(width, height);

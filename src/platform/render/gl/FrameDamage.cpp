@@ -38,6 +38,16 @@ void joinClosest(std::vector<Box>& boxes, float& area) {
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
 }
 
+std::size_t callsFor(std::span<const DrawList::Batch> batches, const std::vector<Box>& boxes) {
+    std::size_t calls = 0;
+    for (const Box& box : boxes) {
+        calls += std::ranges::count_if(batches, [&](const DrawList::Batch& batch) {
+            return batch.bounds.overlaps(box.intersected(batch.scissor));
+        });
+    }
+    return calls;
+}
+
 Box boxOf(std::span<const PackedVertex> quad) {
     Box box;
     for (const PackedVertex& vertex : quad) {
@@ -131,7 +141,7 @@ void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effec
     const auto giveUp = [&] { damage.assign(1, window); };
 
     const std::span now = list.batches();
-    const std::span last(_last.data(), _lastUsed);
+    const std::span last(_last.data() + _lastShown, _lastUsed - _lastShown);
     const auto alike = [&](const DrawList::Batch& before, const DrawList::Batch& after) {
         return sameMaterial(before.material, after.material, effects) && before.scissor == after.scissor &&
                !changedTexture(after.material, effects);
@@ -195,10 +205,17 @@ void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effec
             return giveUp();
         }
     }
+    // Each box draws the batches it meets, and all of them together should take no more calls than the whole frame.
+    while (damage.size() > 1 && callsFor(now, damage) > now.size()) {
+        joinClosest(damage, area);
+    }
+    if (area >= enough) {
+        giveUp();
+    }
 }
 
 void FrameDamage::remember(DrawList& list, const std::vector<Effect>& effects, const Box& window) {
-    list.swapBatches(_last, _lastUsed);
+    list.swapBatches(_last, _lastShown, _lastUsed);
     _lastEffects = effects;
     _window = window;
     _known = true;

@@ -29,6 +29,7 @@ private:
     bool changedTexture(const Material& material, const std::vector<Effect>& effects) const;
 
     std::vector<DrawList::Batch> _last;
+    std::size_t _lastShown = 0;
     std::size_t _lastUsed = 0;
     std::vector<Effect> _lastEffects;
     const std::vector<unsigned>& _changedTextures;
