@@ -1,7 +1,5 @@
 #include "bench/HandFedQuads.h"
 
-#include <GLES2/gl2ext.h>
-
 #include <cstddef>
 
 namespace pellamor {
@@ -42,13 +40,8 @@ GLuint buildProgram() {
 HandFedQuads::HandFedQuads(const Bitmap& sheet, int quads) : _vertices(4 * quads), _program(buildProgram()) {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    // Blue first, as the renderer reads fastest.
-    std::vector<std::uint8_t> swapped = sheet.pixels;
-    for (std::size_t pixel = 0; pixel < swapped.size(); pixel += 4) {
-        std::swap(swapped[pixel], swapped[pixel + 2]);
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, sheet.width, sheet.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                 swapped.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sheet.width, sheet.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 sheet.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -42,7 +42,6 @@ private:
 
     std::shared_ptr<Ledger> _ledger = std::make_shared<Ledger>();
     std::vector<unsigned> _changed;
-    std::vector<std::uint8_t> _scratch;
 };
 
 }  // namespace pellamor::gl
