@@ -1,7 +1,6 @@
 #include "core/sounds/SoundManager.h"
 
 #include "platform/AssetError.h"
-#include "platform/Parallel.h"
 #include "platform/Runtime.h"
 #include "platform/log/Logger.h"
 #include "platform/storage/Package.h"
@@ -20,23 +19,8 @@ SoundManager& SoundManager::instance() {
 }
 
 void SoundManager::setSounds(const Package& library, const SoundBlock& sounds) {
-    // Reading each sound's headers takes a while, and a library's sounds are many: they are read side by side.
-    std::vector<const SoundBlock::Asset*> assets;
-    for (const SoundBlock::Category& block : sounds.categories) {
-        for (const SoundBlock::Asset& asset : block.assets) {
-            assets.push_back(&asset);
-        }
-    }
-    std::vector<std::string> files;
-    for (const SoundBlock::Asset* asset : assets) {
-        files.push_back(library.read(asset->id));
-    }
-    std::vector<SoundData> decoded(assets.size());
-    forEachInParallel(assets.size(), DECODING_THREADS,
-                      [&](std::size_t index) { decoded[index] = SoundData::decode(assets[index]->id, files[index]); });
-    std::size_t next = 0;
     registerSounds(sounds, [&](Sound& sound, const std::string&, const SoundBlock::Asset& asset, float volume) {
-        sound.setSound(std::move(decoded[next++]), volume, asset.loop);
+        sound.setSound(SoundData::decode(asset.id, library.read(asset.id)), volume, asset.loop);
     });
 }
 

@@ -3,7 +3,6 @@
 #include "core/l10n/LocalizationProvider.h"
 #include "core/sounds/SoundManager.h"
 #include "platform/AssetError.h"
-#include "platform/Parallel.h"
 #include "platform/Runtime.h"
 #include "platform/display/MovieClip.h"
 #include "platform/log/Logger.h"
@@ -48,26 +47,6 @@ Texture readBitmap(const Package& package, const std::string& id, TextureOptions
 Texture readCompressed(const Package& package, const std::string& id, TextureOptions options = {}) {
     const std::string asset = id + "_atf";
     return Texture::fromCompressed(asset, package.read(asset), options);
-}
-
-/// The sheets of those atlases, in their order. Opening a library must not hold up the frames for long, so they are
-/// decoded side by side.
-std::vector<Texture> readSheets(const Package& package, const std::vector<std::string>& ids) {
-    std::vector<std::string> files(ids.size());
-    std::vector<Texture> sheets(ids.size());
-    for (std::size_t index = 0; index < ids.size(); ++index) {
-        if (package.has(ids[index] + "_bitmap")) {
-            files[index] = package.read(ids[index] + "_bitmap");
-        } else {
-            sheets[index] = readCompressed(package, ids[index]);
-        }
-    }
-    forEachInParallel(ids.size(), DECODING_THREADS, [&](std::size_t index) {
-        if (!sheets[index]) {
-            sheets[index] = Texture::fromImage(ids[index] + "_bitmap", std::move(files[index]));
-        }
-    });
-    return sheets;
 }
 
 TextureAtlas readAtlas(const Package& package, const std::string& id, const Texture& sheet) {
@@ -148,10 +127,9 @@ void LibraryLoader::readAtlases(const Package& package) {
         return;
     }
     std::vector<TextureAtlas>& atlases = _gameDescriptor->contains("global_atlases") ? globalAtlases() : _atlases;
-    const std::vector<std::string> ids = namesIn(*_gameDescriptor, "atlases", "id");
-    const std::vector<Texture> sheets = readSheets(package, ids);
-    for (std::size_t index = 0; index < ids.size(); ++index) {
-        atlases.push_back(readAtlas(package, ids[index], sheets[index]));
+    for (const std::string& id : namesIn(*_gameDescriptor, "atlases", "id")) {
+        const Texture sheet = package.has(id + "_bitmap") ? readBitmap(package, id) : readCompressed(package, id);
+        atlases.push_back(readAtlas(package, id, sheet));
     }
     for (const std::string& id : namesIn(*_gameDescriptor, "atfs", "id")) {
         atlases.push_back(readAtlas(package, id, readCompressed(package, id, MIPMAPPED)));
