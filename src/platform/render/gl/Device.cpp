@@ -144,16 +144,7 @@ const Target& Device::frame(int width, int height) {
     if (_frame.width != width || _frame.height != height) {
         glDeleteFramebuffers(1, &_frame.framebuffer);
         glDeleteTextures(1, &_frame.texture);
-        _frame = {.width = width, .height = height};
-        glGenTextures(1, &_frame.texture);
-        glBindTexture(GL_TEXTURE_2D, _frame.texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-        glGenFramebuffers(1, &_frame.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _frame.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _frame.texture, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        _frame = makeTarget(width, height);
     }
     return _frame;
 }

@@ -16,6 +16,8 @@ int roundedUp(int length) {
     return (length + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
 }
 
+}  // namespace
+
 Target makeTarget(int width, int height) {
     Target target{.width = width, .height = height};
     glGenTextures(1, &target.texture);
@@ -26,8 +28,6 @@ Target makeTarget(int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     return target;
 }
-
-}  // namespace
 
 Target TargetPool::borrow(int width, int height, std::uint64_t contents, bool* holds) {
     width = roundedUp(width);

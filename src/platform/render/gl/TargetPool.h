@@ -13,6 +13,9 @@ struct Target {
     int height = 0;
 };
 
+/// A texture of exactly that size, and a framebuffer to draw on it. What it holds at first is undefined.
+Target makeTarget(int width, int height);
+
 /// Lends textures to draw on, each until the end of the frame, and deletes those that have long gone unused.
 class TargetPool {
 public:
