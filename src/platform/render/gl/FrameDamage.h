@@ -10,17 +10,15 @@ namespace pellamor::gl {
 /// outside that part meets the same quads in the same order with the same textures, and so keeps its colour.
 class FrameDamage {
 public:
+    /// Names the textures whose pixels changed since the last frame shown, which the caller keeps up to date.
+    explicit FrameDamage(const std::vector<unsigned>& changedTextures) : _changedTextures(changedTextures) {}
+
     /// Fills `damage` with boxes of whole pixels of `window` to draw again: none when the frame is the last one over
     /// again. Once they cover `enough` square pixels, the rest is not looked at and the damage is the whole window.
     void compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
                  std::vector<Box>& damage) const;
     /// Keeps the frame that was shown, for the next comparison; the list takes over the memory of the last.
     void remember(DrawList& list, const std::vector<Effect>& effects, const Box& window);
-    /// Names the textures whose pixels changed since the last frame shown, which the caller keeps up to date.
-    explicit FrameDamage(const std::vector<unsigned>& changedTextures) : _changedTextures(changedTextures) {}
-
-    /// The next frame is drawn whole.
-    void forget() { _known = false; }
     /// A digest of what a list draws inside an area, which tells a layer's pixels from those of another frame.
     std::uint64_t fingerprint(const DrawList& list, const Box& area, const std::vector<Effect>& effects);
 
