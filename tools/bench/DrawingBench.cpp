@@ -56,11 +56,14 @@ void feedByHand(const std::vector<Mover>& movers, int frame, HandFedQuads& quads
 }
 
 template <class Draw>
-double millisecondsToDraw(Draw draw) {
-    return millisecondsOf([&] {
+double millisecondsToDraw(Draw draw, std::vector<double>& onThisThread) {
+    const double before = threadProcessorMilliseconds();
+    const double elapsed = millisecondsOf([&] {
         draw();
         glFinish();
     });
+    onThisThread.push_back(threadProcessorMilliseconds() - before);
+    return elapsed;
 }
 
 std::vector<std::uint8_t> windowPixels() {
@@ -112,15 +115,22 @@ void movingImages(benchmark::State& state) {
     std::vector<double> hand;
     std::vector<double> displayList;
     std::vector<double> ratios;
+    std::vector<double> handThread;
+    std::vector<double> displayListThread;
     for ([[maybe_unused]] auto iteration : state) {
         ++frame;
-        hand.push_back(millisecondsToDraw(byHand));
-        displayList.push_back(millisecondsToDraw(byDisplayList));
+        hand.push_back(millisecondsToDraw(byHand, handThread));
+        displayList.push_back(millisecondsToDraw(byDisplayList, displayListThread));
         ratios.push_back(displayList.back() / hand.back());
     }
     state.counters["hand_ms"] = median(hand);
     state.counters["display_list_ms"] = median(displayList);
     state.counters["ratio"] = median(ratios);
+    // The calling thread's own processor time, which a busy machine hardly changes: the renderer's share of a draw
+    // that does not spread over its other threads.
+    state.counters["hand_thread_ms"] = median(handThread);
+    state.counters["display_list_thread_ms"] = median(displayListThread);
+    state.counters["thread_ratio"] = median(displayListThread) / median(handThread);
     state.counters["draw_calls"] = Screen::renderer().drawCalls();
 }
 BENCHMARK(movingImages)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);

@@ -19,6 +19,8 @@ drive::Settings atBenchSize() {
     return settings;
 }
 
+constexpr std::size_t FRAMES_BETWEEN_CHECKS = 97;
+
 /// The whole app, played by scripts, with every frame drawn as a window would draw it and timed from its step to the
 /// finished picture.
 class DrawnApp {
@@ -41,6 +43,9 @@ public:
         _frames.clear();
         _steps.clear();
         _mostDrawCalls = 0;
+        _checkedFrames = 0;
+        _differingFrames = 0;
+        _processorChecking = 0;
         _processorAtStart = processorMilliseconds();
     }
 
@@ -59,7 +64,9 @@ public:
         // What a frame costs all the threads together, which depends far less than its time on what else the machine
         // is running.
         state.counters["processor_ms"] =
-            (processorMilliseconds() - _processorAtStart) / static_cast<double>(_frames.size());
+            (processorMilliseconds() + _processorChecking - _processorAtStart) / static_cast<double>(_frames.size());
+        state.counters["checked_frames"] = _checkedFrames;
+        state.counters["differing_frames"] = _differingFrames;
     }
 
 private:
@@ -77,6 +84,31 @@ private:
                               glFinish();
                           }));
         _mostDrawCalls = std::max(_mostDrawCalls, renderer.drawCalls());
+        if (_frames.size() % FRAMES_BETWEEN_CHECKS == 0) {
+            _processorChecking += processorMilliseconds();
+            checkWindow(renderer);
+            _processorChecking -= processorMilliseconds();
+        }
+    }
+
+    /// The window mends only what changed from frame to frame; now and then it is held against a picture drawn whole.
+    void checkWindow(gl::Renderer& renderer) {
+        constexpr int WIDTH = Screen::WIDTH;
+        constexpr int HEIGHT = Screen::HEIGHT;
+        std::vector<std::uint8_t> shown(std::size_t{WIDTH} * HEIGHT * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        const Bitmap whole = renderer.capture(Stage::instance(), WIDTH, HEIGHT);
+        const std::size_t row = std::size_t{WIDTH} * 4;
+        bool alike = true;
+        for (std::size_t y = 0; y < HEIGHT && alike; ++y) {
+            // The window's rows run from the bottom, and it may have no alpha.
+            for (std::size_t x = 0; x < row && alike; ++x) {
+                alike = x % 4 == 3 || std::abs(shown[(HEIGHT - 1 - y) * row + x] - whole.pixels[y * row + x]) <= 2;
+            }
+        }
+        ++_checkedFrames;
+        _differingFrames += alike ? 0 : 1;
     }
 
     std::ostringstream _output;
@@ -84,6 +116,9 @@ private:
     std::vector<double> _frames;
     std::vector<double> _steps;
     int _mostDrawCalls = 0;
+    int _checkedFrames = 0;
+    int _differingFrames = 0;
+    double _processorChecking = 0;  // less than nothing: what the checks took, to leave out
     double _processorAtStart = 0;
 };
 

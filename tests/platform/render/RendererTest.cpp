@@ -7,6 +7,8 @@
 #include "platform/shell/Surface.h"
 #include "support/DrawingTest.h"
 
+#include <GLES3/gl3.h>
+
 namespace pellamor {
 namespace {
 
@@ -218,6 +220,82 @@ TEST_F(Drawing, AHeapOfOverlappingImagesComesOutInTreeOrder) {
         expected.paste(solidBitmap(width, 10, OPAQUE | colors[sheet]), x, y);
     }
     EXPECT_TRUE(window.capture().pixels == expected.pixels);
+}
+
+TEST_F(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatCameBefore) {
+    place<Image>(stage, {10, 10}, Texture::fromBitmap(quarters()));
+    place<Quad>(stage, {30, 30}, 20, 20, GREEN).setAlpha(0.5F);
+    auto& cover = stage.add<Image>(solid(BLUE));
+    place<Quad>(stage, {60, 60}, 10, 10, RED);
+
+    for (const auto& [width, calls] : {std::pair{10.0F, 2}, {9.9F, 4}}) {
+        cover.setScaleX(width);
+        cover.setScaleY(10);
+        EXPECT_TRUE(shows({{15, 15, BLUE}, {35, 35, BLUE}, {65, 65, RED}})) << width;
+        EXPECT_EQ(window.drawCalls(), calls) << width;
+    }
+}
+
+/// What the window shows, with its rows turned the way of a bitmap's.
+Bitmap windowPixels(int width, int height) {
+    Bitmap upward(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upward.pixels.data());
+    Bitmap bitmap(width, height);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&upward.pixels[(height - 1 - y) * row], row, &bitmap.pixels[y * row]);
+    }
+    return bitmap;
+}
+
+TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
+    place<Image>(stage, {0, 0}, Texture::fromBitmap(quarters())).setScale(5);
+    auto& mover = place<Quad>(stage, {10, 10}, 10, 10, RED);
+    mover.setAlpha(0.5F);
+    const auto glow = std::make_shared<GlowFilter>(RED, 1, 6);
+    auto& glowing = place<Quad>(stage, {60, 60}, 20, 20, BLUE);
+    glowing.setFilter(glow);
+    const auto colors = adjusted(&ColorMatrixFilter::adjustHue, 0.25F);
+    place<Image>(stage, {70, 10}, solid(GREEN)).setFilter(colors);
+    const Texture sheet = Texture::blank(20, 20);
+    place<Image>(stage, {30, 70}, sheet);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a move",
+         [&] {
+             mover.setPosition({12, 15});
+         }},
+        {"a layer's content", [&] { glowing.setColor(GREEN); }},
+        {"a layer's effect", [&] { glow->color = GREEN; }},
+        {"a colour matrix", [&] { colors->adjustHue(0.25F); }},
+        {"a sheet's pixels", [&] { sheet.write(quarters(), 0, 0); }},
+        {"two far apart",
+         [&] {
+             mover.setPosition({14, 12});
+             colors->adjustHue(0.25F);
+         }},
+        {"a disappearance", [&] { mover.setVisible(false); }},
+        {"nothing again", [] {}},
+    };
+    gl::Renderer& renderer = window.surface().renderer();
+    for (int first = 0; first < 2; ++first) {
+        renderer.drawToWindow(stage, 100, 100);
+    }
+    const auto colorsOf = [](Bitmap bitmap) {
+        for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
+            bitmap.pixels[alpha] = 0;
+        }
+        return bitmap.pixels;
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        renderer.drawToWindow(stage, 100, 100);
+        const int drawCalls = renderer.drawCalls();
+        EXPECT_TRUE(colorsOf(windowPixels(100, 100)) == colorsOf(window.capture())) << "after " << change;
+        EXPECT_EQ(drawCalls == 0, change.starts_with("nothing")) << "after " << change;
+    }
 }
 
 TEST_F(Drawing, OneBatchMayOutgrowItsIndices) {

@@ -72,6 +72,7 @@ void Canvas::drawLayer(const Pen& pen, const Layer& layer, Material material, Co
         return;
     }
     material.texture = layer.target.texture;
+    material.contents = layer.contents;
     recolor(material, pen);
     const Box& area = layer.area;
     const Rect uv{0, 0, area.width() / static_cast<float>(layer.target.width),
@@ -91,8 +92,14 @@ void Canvas::openLayer(const Box& limit) {
 Layer Canvas::closeLayer(const Box& area) {
     Layer layer{area};
     if (!layer.isEmpty()) {
-        layer.target = _device.targets().borrow(static_cast<int>(area.width()), static_cast<int>(area.height()));
-        _device.draw(*_list, area, layer.target);
+        // A layer that holds what it held in the last frame need not be drawn again.
+        layer.contents = _device.fingerprint(*_list, area);
+        bool holds = false;
+        layer.target = _device.targets().borrow(static_cast<int>(area.width()), static_cast<int>(area.height()),
+                                                layer.contents, &holds);
+        if (!holds) {
+            _device.draw(*_list, area, layer.target);
+        }
     }
     _list = &_lists[--_depth];
     return layer;

@@ -21,6 +21,7 @@ struct Layer {
 
     Box area;  ///< where it belongs in the window
     Target target;
+    std::uint64_t contents = 0;  ///< tells these pixels from those of another frame
 };
 
 /// Collects a frame's quads: for the window, and for a stack of layers above it.
@@ -32,6 +33,8 @@ public:
     void reset(const Box& limit);
     /// What has been drawn on the topmost open layer, or without one on the window.
     const DrawList& list() const { return *_list; }
+    /// What has been drawn without a layer.
+    DrawList& windowList() { return _lists.front(); }
     std::size_t openLayers() const { return _depth; }
 
     void fill(const Pen& pen, const Rect& area, Color color);

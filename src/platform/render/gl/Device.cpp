@@ -11,6 +11,9 @@ namespace {
 /// As many as 16-bit indices reach.
 constexpr std::size_t MAX_VERTICES = 65536;
 
+/// Beyond this share of the window, mending a kept frame and copying it out costs more than drawing the window anew.
+constexpr float MOST_TO_MEND = 0.5F;
+
 /// By `BlendFactor`.
 constexpr std::array<GLenum, 10> FACTORS{GL_ZERO,      GL_ONE,
                                          GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
@@ -100,27 +103,102 @@ int Device::addEffect(const Effect& effect) {
 }
 
 void Device::draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha) {
+    const Box whole{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
+    drawParts(list, area, target, clearAlpha, {&whole, 1}, target.framebuffer == 0);
+}
+
+void Device::show(DrawList& list, int width, int height) {
+    const Box window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const float mostToMend = MOST_TO_MEND * window.width() * window.height();
+    _damage.compare(list, _effects, window, mostToMend, _damaged);
+    // The kept frame has an alpha that the window may lack, and which only blending by it would tell.
+    const bool readsAlphaBelow = std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
+        const Blending blending = batch.material.blending;
+        return std::ranges::any_of(std::array{blending.source, blending.destination}, [](BlendFactor factor) {
+            return factor == BlendFactor::DestinationAlpha || factor == BlendFactor::OneMinusDestinationAlpha;
+        });
+    });
+    if ((_damaged.size() == 1 && _damaged.front() == window) || readsAlphaBelow) {
+        _frameIsShown = false;
+        draw(list, window, {.width = width, .height = height}, 1);
+    } else {
+        const bool wasShown = _frameIsShown && _frame.width == width && _frame.height == height;
+        const Target& kept = frame(width, height);
+        if (!wasShown) {
+            _damaged.assign(1, window);
+        }
+        if (!_damaged.empty()) {
+            drawParts(list, window, kept, 1, _damaged, true);
+        }
+        _frameIsShown = true;
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    _damage.remember(list, _effects, window);
+    _sheets.forgetChanges();
+}
+
+const Target& Device::frame(int width, int height) {
+    if (_frame.width != width || _frame.height != height) {
+        glDeleteFramebuffers(1, &_frame.framebuffer);
+        glDeleteTextures(1, &_frame.texture);
+        _frame = makeTarget(width, height);
+    }
+    return _frame;
+}
+
+void Device::drawParts(const DrawList& list, const Box& area, const Target& target, float clearAlpha,
+                       std::span<const Box> parts, bool upward) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, clearAlpha);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-
+    glClearColor(0, 0, 0, clearAlpha);
     // A texture keeps its rows from the top, like a bitmap; the window counts them from the bottom.
-    const bool isWindow = target.framebuffer == 0;
-    const float down = isWindow ? -1 : 1;
+    const float down = upward ? -1 : 1;
     const Point scale{2 / static_cast<float>(target.width), down * 2 / static_cast<float>(target.height)};
     const std::array projection{scale.x, scale.y, -1 - area.left * scale.x, -down - area.top * scale.y};
+    // The parts and the scissor are in the target's pixels, the batches in the window's.
+    const auto scissor = [&](const Box& box) {
+        const auto top = static_cast<int>(box.top);
+        const auto height = static_cast<int>(box.height());
+        glScissor(static_cast<int>(box.left), upward ? target.height - top - height : top,
+                  static_cast<int>(box.width()), height);
+    };
 
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (const Box cut = area.intersected(batch.scissor); !cut.isEmpty()) {
-            const auto top = static_cast<int>(cut.top - area.top);
-            const auto height = static_cast<int>(cut.height());
-            glScissor(static_cast<int>(cut.left - area.left), isWindow ? target.height - top - height : top,
-                      static_cast<int>(cut.width()), height);
+    for (const Box& part : parts) {
+        scissor(part);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Box shown = area.intersected(
+            {area.left + part.left, area.top + part.top, area.left + part.right, area.top + part.bottom});
+        for (const DrawList::Batch& batch : list.batches()) {
+            const Box cut = shown.intersected(batch.scissor);
+            if (cut.isEmpty() || !batch.bounds.overlaps(cut)) {
+                continue;
+            }
+            std::span<const PackedVertex> vertices = batch.vertices;
+            if (!cut.contains(batch.bounds)) {
+                // Only the quads that reach into the part.
+                _someVertices.clear();
+                for (std::size_t first = 0; first < vertices.size(); first += 4) {
+                    const auto quad = vertices.subspan(first, 4);
+                    Box box;
+                    for (const PackedVertex& vertex : quad) {
+                        box.include(vertex.position);
+                    }
+                    if (box.overlaps(cut)) {
+                        _someVertices.insert(_someVertices.end(), quad.begin(), quad.end());
+                    }
+                }
+                if (_someVertices.empty()) {
+                    continue;
+                }
+                vertices = _someVertices;
+            }
+            scissor({cut.left - area.left, cut.top - area.top, cut.right - area.left, cut.bottom - area.top});
             use(batch.material, projection);
-            drawQuads(batch.vertices);
+            drawQuads(vertices);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/DrawList.h"
+#include "platform/render/gl/FrameDamage.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/SheetUploader.h"
 #include "platform/render/gl/TargetPool.h"
@@ -23,6 +24,13 @@ public:
 
     /// Clears the target to black of that alpha, and draws the part of the list inside `area` at its top left corner.
     void draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha = 0);
+    /// Puts the frame on the window, which has that many pixels, black behind the list. Where the list is the last
+    /// frame's, that frame's pixels are kept instead of drawn again.
+    void show(DrawList& list, int width, int height);
+    /// What a layer drawn from the list inside that area will hold.
+    std::uint64_t fingerprint(const DrawList& list, const Box& area) {
+        return _damage.fingerprint(list, area, _effects);
+    }
     Bitmap read(const Target& target, int width, int height);
 
     int drawCalls() const { return _drawCalls; }
@@ -30,6 +38,11 @@ public:
 private:
     void use(const Material& material, const std::array<float, 4>& projection);
     void drawQuads(std::span<const PackedVertex> vertices);
+    /// Draws only inside the parts, of the target's pixels, and with the rows of the window when `upward`.
+    void drawParts(const DrawList& list, const Box& area, const Target& target, float clearAlpha,
+                   std::span<const Box> parts, bool upward);
+    /// Keeps a frame of the window's size that later frames only mend.
+    const Target& frame(int width, int height);
 
     SheetUploader _sheets;
     TargetPool _targets;
@@ -39,6 +52,11 @@ private:
     unsigned _vertexBuffer = 0;
     std::vector<Effect> _effects;
     int _drawCalls = 0;
+    FrameDamage _damage{_sheets.changedTextures()};
+    Target _frame;
+    bool _frameIsShown = false;  // it holds what the window last showed
+    std::vector<Box> _damaged;
+    std::vector<PackedVertex> _someVertices;
 };
 
 }  // namespace pellamor::gl

@@ -13,6 +13,7 @@ bool isInTheWay(const DrawList::Batch& batch, const Box& box) {
 
 void DrawList::reset(const Box& limit) {
     _used = 0;
+    _firstShown = 0;
     _limit = limit;
 }
 

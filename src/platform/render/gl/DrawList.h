@@ -50,9 +50,20 @@ public:
             batch.pieces.back().include(shown);
         }
         batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+        if (material.blending == REPLACE && clip.contains(_limit) && box.contains(_limit) && isUpright(vertices)) {
+            // An opaque picture over everything hides all that came before it.
+            _firstShown = static_cast<std::size_t>(&batch - _batches.data());
+        }
     }
 
-    std::span<const Batch> batches() const { return {_batches.data(), _used}; }
+    /// Those that can be seen.
+    std::span<const Batch> batches() const { return {_batches.data() + _firstShown, _used - _firstShown}; }
+    /// Trades the batches for others, which the next `reset` empties; those shown are from `firstShown` to `used`.
+    void swapBatches(std::vector<Batch>& batches, std::size_t& firstShown, std::size_t& used) {
+        std::swap(_batches, batches);
+        std::swap(_firstShown, firstShown);
+        std::swap(_used, used);
+    }
     /// The whole pixels that anything was drawn on.
     Box bounds() const;
 
@@ -62,10 +73,28 @@ private:
     static constexpr std::size_t MAX_PIECES = 256;
 
     Batch& batchFor(const Material& material, const Box& shown, const Box* cut);
+    /// Whether the vertices make one quad that exactly fills the box around it.
+    template <class Vertices>
+    static bool isUpright(const Vertices& vertices) {
+        if (vertices.size() != 4) {
+            return false;
+        }
+        const std::array<Point, 4> corners{vertices[0].position, vertices[1].position, vertices[2].position,
+                                           vertices[3].position};
+        // The quad's two triangles meet along the line from its second corner to its third.
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        const auto isCorner = [&](Point point) {
+            return (point.x == left || point.x == right) && (point.y == top || point.y == bottom);
+        };
+        return std::ranges::all_of(corners, isCorner) && corners[1].x != corners[2].x && corners[1].y != corners[2].y &&
+               corners[0].x != corners[3].x && corners[0].y != corners[3].y;
+    }
     Batch& startBatch(const Material& material, const Box& scissor);
 
     std::vector<Batch> _batches;
     std::size_t _used = 0;
+    std::size_t _firstShown = 0;
     Box _limit;
 };
 

@@ -26,7 +26,8 @@ struct Material {
     unsigned texture = 0;
     Smoothing smoothing = Smoothing::None;
     Blending blending;
-    int effect = NO_EFFECT;  ///< among those of the frame
+    int effect = NO_EFFECT;      ///< among those of the frame
+    std::uint64_t contents = 0;  ///< what a layer's texture holds this frame; 0 for a sheet, whose pixels stay
 
     bool operator==(const Material&) const = default;
 };

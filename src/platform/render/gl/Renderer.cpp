@@ -29,16 +29,16 @@ Box wholeWindow(int width, int height) {
 }  // namespace
 
 void Renderer::drawToWindow(Stage& stage, int width, int height) {
-    drawFrame(stage, wholeWindow(width, height), {.width = width, .height = height});
+    drawFrame(stage, wholeWindow(width, height), nullptr);
 }
 
 Bitmap Renderer::capture(Stage& stage, int width, int height) {
     const Target target = _device.targets().borrow(width, height);
-    drawFrame(stage, wholeWindow(width, height), target);
+    drawFrame(stage, wholeWindow(width, height), &target);
     return _device.read(target, width, height);
 }
 
-void Renderer::drawFrame(Stage& stage, const Box& window, const Target& target) {
+void Renderer::drawFrame(Stage& stage, const Box& window, const Target* target) {
     const Rect& viewport = stage.viewport();
     const Size size = stage.stageSize();
     _pen = {.transform = {viewport.width / size.width, 0, 0, viewport.height / size.height, viewport.x, viewport.y},
@@ -49,7 +49,11 @@ void Renderer::drawFrame(Stage& stage, const Box& window, const Target& target) 
     _effects.setPixelsPerUnit(stage.contentScale());
 
     paint(stage);
-    _device.draw(_canvas.list(), window, target, 1);
+    if (target) {
+        _device.draw(_canvas.list(), window, *target, 1);
+    } else {
+        _device.show(_canvas.windowList(), static_cast<int>(window.width()), static_cast<int>(window.height()));
+    }
     _device.endFrame();
 }
 

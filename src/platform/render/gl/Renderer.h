@@ -36,7 +36,8 @@ private:
     void popClip() override;
     const Matrix& transform() const override { return _pen.transform; }
 
-    void drawFrame(Stage& stage, const Box& window, const Target& target);
+    /// Into the target, or without one onto the window.
+    void drawFrame(Stage& stage, const Box& window, const Target* target);
     void renderMasked(DisplayObject& object);
     void renderFiltered(DisplayObject& object);
     /// Sends what is drawn from now on to a new layer, in full colour: alpha and colour matrix wait for the whole.

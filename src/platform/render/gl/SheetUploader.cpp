@@ -66,6 +66,7 @@ const SheetUploader::Copy& SheetUploader::refresh(TextureSheet& sheet) {
         }
         sheet.attach(std::move(made));
     }
+    _changed.push_back(copy->texture);
     if (copy->hasMipmaps && sheet.origin() != TextureSheet::Origin::CompressedFile) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

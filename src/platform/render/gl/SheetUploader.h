@@ -32,12 +32,16 @@ public:
     }
 
     void deleteAbandoned();
+    /// The textures given new pixels since the last `forgetChanges`.
+    const std::vector<unsigned>& changedTextures() const { return _changed; }
+    void forgetChanges() { _changed.clear(); }
     int textureCount() const { return _ledger->alive; }
 
 private:
     const Copy& refresh(TextureSheet& sheet);
 
     std::shared_ptr<Ledger> _ledger = std::make_shared<Ledger>();
+    std::vector<unsigned> _changed;
 };
 
 }  // namespace pellamor::gl

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace pellamor::gl {
 
 namespace {
@@ -14,6 +16,8 @@ int roundedUp(int length) {
     return (length + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
 }
 
+}  // namespace
+
 Target makeTarget(int width, int height) {
     Target target{.width = width, .height = height};
     glGenTextures(1, &target.texture);
@@ -25,22 +29,30 @@ Target makeTarget(int width, int height) {
     return target;
 }
 
-}  // namespace
-
-Target TargetPool::borrow(int width, int height) {
+Target TargetPool::borrow(int width, int height, std::uint64_t contents, bool* holds) {
     width = roundedUp(width);
     height = roundedUp(height);
-    for (auto& [target, idleFrames] : _entries) {
-        if (idleFrames > 0 && target.width == width && target.height == height) {
-            idleFrames = 0;
-            return target;
-        }
+    const auto fits = [&](const Entry& entry) {
+        return entry.idleFrames > 0 && entry.target.width == width && entry.target.height == height;
+    };
+    auto found = std::ranges::find_if(
+        _entries, [&](const Entry& entry) { return contents != 0 && entry.contents == contents && fits(entry); });
+    if (holds) {
+        *holds = found != _entries.end();
     }
-    return _entries.emplace_back(Entry{makeTarget(width, height)}).target;
+    if (found == _entries.end()) {
+        found = std::ranges::find_if(_entries, fits);
+    }
+    if (found == _entries.end()) {
+        found = _entries.insert(found, Entry{makeTarget(width, height)});
+    }
+    found->idleFrames = 0;
+    found->contents = contents;
+    return found->target;
 }
 
 void TargetPool::endFrame() {
-    for (auto& [target, idleFrames] : _entries) {
+    for (auto& [target, idleFrames, contents] : _entries) {
         if (++idleFrames > MAX_IDLE_FRAMES) {
             glDeleteFramebuffers(1, &target.framebuffer);
             glDeleteTextures(1, &target.texture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace pellamor::gl {
@@ -12,17 +13,22 @@ struct Target {
     int height = 0;
 };
 
+/// A texture of exactly that size, and a framebuffer to draw on it. What it holds at first is undefined.
+Target makeTarget(int width, int height);
+
 /// Lends textures to draw on, each until the end of the frame, and deletes those that have long gone unused.
 class TargetPool {
 public:
-    /// At least that large.
-    Target borrow(int width, int height);
+    /// At least that large. Told what it is to hold (never 0), it lends a target that holds that already if it has
+    /// one, and says so in `holds`.
+    Target borrow(int width, int height, std::uint64_t contents = 0, bool* holds = nullptr);
     void endFrame();
 
 private:
     struct Entry {
         Target target;
-        int idleFrames = 0;  // 0 while it is lent
+        int idleFrames = 0;          // 0 while it is lent
+        std::uint64_t contents = 0;  // what it was last lent for
     };
 
     std::vector<Entry> _entries;

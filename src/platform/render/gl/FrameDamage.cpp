@@ -1,0 +1,246 @@
+#include "platform/render/gl/FrameDamage.h"
+
+#include <cstring>
+
+namespace pellamor::gl {
+
+namespace {
+
+constexpr std::size_t CORNERS = 4;
+/// How many batches that came or went between two frames are looked past.
+constexpr std::size_t LOOK_AHEAD = 4;
+/// Each box of damage costs a pass over the batches it meets, and a box that joins two also covers what lies between.
+constexpr std::size_t MAX_BOXES = 6;
+constexpr float SPARE_AREA = 64 * 64;
+
+float areaOf(const Box& box) {
+    return box.width() * box.height();
+}
+
+/// Joins the two boxes that grow least by it, and keeps the sum of the areas.
+void joinClosest(std::vector<Box>& boxes, float& area) {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    float leastGrowth = Box::FAR;
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+            Box joined = boxes[one];
+            joined.include(boxes[other]);
+            if (const float growth = areaOf(joined) - areaOf(boxes[one]) - areaOf(boxes[other]); growth < leastGrowth) {
+                leastGrowth = growth;
+                first = one;
+                second = other;
+            }
+        }
+    }
+    area += leastGrowth;
+    boxes[first].include(boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+}
+
+std::size_t callsFor(std::span<const DrawList::Batch> batches, const std::vector<Box>& boxes) {
+    std::size_t calls = 0;
+    for (const Box& box : boxes) {
+        calls += std::ranges::count_if(batches, [&](const DrawList::Batch& batch) {
+            return batch.bounds.overlaps(box.intersected(batch.scissor));
+        });
+    }
+    return calls;
+}
+
+Box boxOf(std::span<const PackedVertex> quad) {
+    Box box;
+    for (const PackedVertex& vertex : quad) {
+        box.include(vertex.position);
+    }
+    return box;
+}
+
+/// Mixes words into a digest; fast rather than strong, as it only tells frames apart.
+class Digest {
+public:
+    template <class T>
+    void add(const T& value) {
+        std::array<std::uint32_t, (sizeof(T) + 3) / 4> words{};
+        std::memcpy(words.data(), &value, sizeof(T));
+        for (const std::uint32_t word : words) {
+            _state = (_state ^ word) * 0x100000001b3ULL;
+            _state ^= _state >> 29;
+        }
+    }
+    void addBytes(const void* bytes, std::size_t count) {
+        const auto* at = static_cast<const unsigned char*>(bytes);
+        for (std::size_t done = 0; done + 8 <= count; done += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at + done, 8);
+            _state = (_state ^ word) * 0x9e3779b97f4a7c15ULL;
+            _state ^= _state >> 31;
+        }
+        for (std::size_t done = count / 8 * 8; done < count; ++done) {
+            add(at[done]);
+        }
+    }
+    std::uint64_t value() const { return _state | 1; }  // never 0, which stands for a sheet
+
+private:
+    std::uint64_t _state = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
+
+bool FrameDamage::sameMaterial(const Material& last, const Material& now, const std::vector<Effect>& effects) const {
+    if (last.shader != now.shader || last.texture != now.texture || last.smoothing != now.smoothing ||
+        last.blending != now.blending || last.contents != now.contents ||
+        (last.effect == Material::NO_EFFECT) != (now.effect == Material::NO_EFFECT)) {
+        return false;
+    }
+    // An effect is known by its number within its own frame.
+    return now.effect == Material::NO_EFFECT || _lastEffects[last.effect] == effects[now.effect];
+}
+
+bool FrameDamage::changedTexture(const Material& material, const std::vector<Effect>& effects) const {
+    const auto changed = [&](unsigned texture) {
+        return std::ranges::find(_changedTextures, texture) != _changedTextures.end();
+    };
+    return !_changedTextures.empty() && (changed(material.texture) || (material.effect != Material::NO_EFFECT &&
+                                                                       changed(effects[material.effect].map)));
+}
+
+void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
+                          std::vector<Box>& damage) const {
+    damage.clear();
+    if (!_known || window != _window) {
+        damage.push_back(window);
+        return;
+    }
+    float area = 0;
+    // Each box is kept on whole pixels; one that mostly covers the same ground as another joins it.
+    const auto spoil = [&](const Box& box) {
+        Box inside = box.intersected(window);
+        if (inside.isEmpty()) {
+            return false;
+        }
+        inside = inside.roundedOutward();
+        for (std::size_t index = 0; index < damage.size(); ++index) {
+            Box joined = damage[index];
+            joined.include(inside);
+            if (areaOf(joined) <= areaOf(damage[index]) + areaOf(inside) + SPARE_AREA) {
+                area += areaOf(joined) - areaOf(damage[index]);
+                damage[index] = joined;
+                return area >= enough;
+            }
+        }
+        damage.push_back(inside);
+        area += areaOf(inside);
+        if (damage.size() > MAX_BOXES) {
+            joinClosest(damage, area);
+        }
+        return area >= enough;
+    };
+    const auto spoilAll = [&](const DrawList::Batch& batch) { return std::ranges::any_of(batch.pieces, spoil); };
+    const auto giveUp = [&] { damage.assign(1, window); };
+
+    const std::span now = list.batches();
+    const std::span last(_last.data() + _lastShown, _lastUsed - _lastShown);
+    const auto alike = [&](const DrawList::Batch& before, const DrawList::Batch& after) {
+        return sameMaterial(before.material, after.material, effects) && before.scissor == after.scissor &&
+               !changedTexture(after.material, effects);
+    };
+    // A batch that came or went in between leaves the order of the others as it was.
+    std::size_t before = 0;
+    std::size_t after = 0;
+    while (before < last.size() && after < now.size()) {
+        if (!alike(last[before], now[after])) {
+            std::size_t gone = 1;
+            std::size_t come = 1;
+            for (std::size_t ahead = 1; ahead <= LOOK_AHEAD; ++ahead) {
+                if (before + ahead < last.size() && alike(last[before + ahead], now[after])) {
+                    come = 0;
+                    gone = ahead;
+                    break;
+                }
+                if (after + ahead < now.size() && alike(last[before], now[after + ahead])) {
+                    gone = 0;
+                    come = ahead;
+                    break;
+                }
+            }
+            for (; gone > 0; --gone) {
+                if (spoilAll(last[before++])) {
+                    return giveUp();
+                }
+            }
+            for (; come > 0; --come) {
+                if (spoilAll(now[after++])) {
+                    return giveUp();
+                }
+            }
+            continue;
+        }
+        // Quad by quad, in order: one that differs spoils where it was and where it is.
+        const std::span<const PackedVertex> quadsBefore = last[before].vertices;
+        const std::span<const PackedVertex> quadsAfter = now[after].vertices;
+        const Box& scissorBefore = last[before++].scissor;
+        const Box& scissorAfter = now[after++].scissor;
+        for (std::size_t first = 0; first < std::max(quadsBefore.size(), quadsAfter.size()); first += CORNERS) {
+            const bool hadQuad = first < quadsBefore.size();
+            const bool hasQuad = first < quadsAfter.size();
+            if (hadQuad && hasQuad &&
+                std::memcmp(&quadsBefore[first], &quadsAfter[first], CORNERS * sizeof(PackedVertex)) == 0) {
+                continue;
+            }
+            if ((hadQuad && spoil(boxOf(quadsBefore.subspan(first, CORNERS)).intersected(scissorBefore))) ||
+                (hasQuad && spoil(boxOf(quadsAfter.subspan(first, CORNERS)).intersected(scissorAfter)))) {
+                return giveUp();
+            }
+        }
+    }
+    for (; before < last.size(); ++before) {
+        if (spoilAll(last[before])) {
+            return giveUp();
+        }
+    }
+    for (; after < now.size(); ++after) {
+        if (spoilAll(now[after])) {
+            return giveUp();
+        }
+    }
+    // Each box draws the batches it meets, and all of them together should take no more calls than the whole frame.
+    while (damage.size() > 1 && callsFor(now, damage) > now.size()) {
+        joinClosest(damage, area);
+    }
+    if (area >= enough) {
+        giveUp();
+    }
+}
+
+void FrameDamage::remember(DrawList& list, const std::vector<Effect>& effects, const Box& window) {
+    list.swapBatches(_last, _lastShown, _lastUsed);
+    _lastEffects = effects;
+    _window = window;
+    _known = true;
+}
+
+std::uint64_t FrameDamage::fingerprint(const DrawList& list, const Box& area, const std::vector<Effect>& effects) {
+    Digest digest;
+    digest.add(area);
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Material& material = batch.material;
+        if (changedTexture(material, effects)) {
+            digest.add(++_unrepeatable);
+        }
+        digest.add(material.shader);
+        digest.add(material.texture);
+        digest.add(material.smoothing);
+        digest.add(material.blending);
+        digest.add(material.contents);
+        if (material.effect != Material::NO_EFFECT) {
+            digest.add(effects[material.effect]);
+        }
+        digest.add(batch.scissor);
+        digest.addBytes(batch.vertices.data(), std::span(batch.vertices).size_bytes());
+    }
+    return digest.value();
+}
+
+}  // namespace pellamor::gl

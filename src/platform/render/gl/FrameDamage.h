@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/gl/DrawList.h"
+
+#include <vector>
+
+namespace pellamor::gl {
+
+/// Tells which part of the window a frame changes, by comparing its draw list with the last one shown there. A pixel
+/// outside that part meets the same quads in the same order with the same textures, and so keeps its colour.
+class FrameDamage {
+public:
+    /// Names the textures whose pixels changed since the last frame shown, which the caller keeps up to date.
+    explicit FrameDamage(const std::vector<unsigned>& changedTextures) : _changedTextures(changedTextures) {}
+
+    /// Fills `damage` with boxes of whole pixels of `window` to draw again: none when the frame is the last one over
+    /// again. Once they cover `enough` square pixels, the rest is not looked at and the damage is the whole window.
+    void compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
+                 std::vector<Box>& damage) const;
+    /// Keeps the frame that was shown, for the next comparison; the list takes over the memory of the last.
+    void remember(DrawList& list, const std::vector<Effect>& effects, const Box& window);
+    /// A digest of what a list draws inside an area, which tells a layer's pixels from those of another frame.
+    std::uint64_t fingerprint(const DrawList& list, const Box& area, const std::vector<Effect>& effects);
+
+private:
+    bool sameMaterial(const Material& last, const Material& now, const std::vector<Effect>& effects) const;
+    bool changedTexture(const Material& material, const std::vector<Effect>& effects) const;
+
+    std::vector<DrawList::Batch> _last;
+    std::size_t _lastShown = 0;
+    std::size_t _lastUsed = 0;
+    std::vector<Effect> _lastEffects;
+    const std::vector<unsigned>& _changedTextures;
+    Box _window;
+    std::uint64_t _unrepeatable = 0;  // stands for pixels that no list tells
+    bool _known = false;
+};
+
+}  // namespace pellamor::gl
