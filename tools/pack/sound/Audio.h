@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace pellamor::pack {
@@ -22,5 +23,15 @@ using Audio = std::vector<Frame>;
 inline size_t framesIn(double seconds) {
     return static_cast<size_t>(std::llround(seconds * SAMPLE_RATE));
 }
+
+/// The louder channel's level.
+float peakOf(const Frame& frame);
+float peakOf(std::span<const Frame> audio);
+
+/// The mean of the channels' squares: what a frame adds to the energy of a stretch.
+double powerOf(const Frame& frame);
+
+/// How many frames at the end stay below `floor`.
+size_t silentFramesAtEnd(std::span<const Frame> audio, float floor);
 
 }  // namespace pellamor::pack

@@ -19,18 +19,6 @@ constexpr double RING_SECONDS = 2.5;
 /// Clicks and cymbals carry little energy, but are heard: their peak counts for this much loudness.
 constexpr double PEAK_WEIGHT = 0.25;
 
-float peakOf(const Frame& frame) {
-    return std::max(std::abs(frame.left), std::abs(frame.right));
-}
-
-float peakOf(const Audio& audio) {
-    float peak = 0;
-    for (const Frame& frame : audio) {
-        peak = std::max(peak, peakOf(frame));
-    }
-    return peak;
-}
-
 void amplify(Frame& frame, double gain) {
     frame = {static_cast<float>(frame.left * gain), static_cast<float>(frame.right * gain)};
 }
@@ -44,9 +32,7 @@ void foldIntoLoop(Audio& audio, size_t length) {
 }
 
 size_t audibleLength(const Audio& audio) {
-    const float floor = peakOf(audio) * SILENCE;
-    const auto isAudible = [floor](const Frame& frame) { return peakOf(frame) >= floor; };
-    return audio.rend() - std::find_if(audio.rbegin(), audio.rend(), isAudible);
+    return audio.size() - silentFramesAtEnd(audio, peakOf(audio) * SILENCE);
 }
 
 void cut(Audio& audio, size_t length) {
@@ -59,9 +45,7 @@ void cut(Audio& audio, size_t length) {
 
 double loudnessOf(const Audio& audio) {
     const size_t window = framesIn(LOUDNESS_SECONDS);
-    const auto power = [&](size_t index) {
-        return (std::pow(audio[index].left, 2) + std::pow(audio[index].right, 2)) / 2;
-    };
+    const auto power = [&](size_t index) { return powerOf(audio[index]); };
     double energy = 0;
     double loudest = 0;
     for (size_t index = 0; index < audio.size(); ++index) {

@@ -22,7 +22,7 @@ constexpr double MOST_SILENT_SECONDS = 0.25;
 double decibelsOf(std::span<const Frame> audio) {
     double energy = 0;
     for (const Frame& frame : audio) {
-        energy += (frame.left * frame.left + frame.right * frame.right) / 2;
+        energy += powerOf(frame);
     }
     const double power = audio.empty() ? 0 : energy / static_cast<double>(audio.size());
     return 10 * std::log10(std::max(power, 1e-12));
@@ -32,14 +32,8 @@ double decibelsOf(std::span<const Frame> audio) {
 
 Seam measureSeam(const Audio& audio) {
     const size_t stretch = std::min(framesIn(STRETCH_SECONDS), audio.size());
-    const auto peakOf = [](const Frame& frame) { return std::max(std::abs(frame.left), std::abs(frame.right)); };
-    float peak = 0;
-    for (const Frame& frame : audio) {
-        peak = std::max(peak, peakOf(frame));
-    }
-    const auto floor = static_cast<float>(peak * std::pow(10, SILENCE_DECIBELS / 20));
-    const auto isAudible = [&](const Frame& frame) { return peakOf(frame) > floor; };
-    const auto silent = std::find_if(audio.rbegin(), audio.rend(), isAudible) - audio.rbegin();
+    const auto floor = static_cast<float>(peakOf(audio) * std::pow(10, SILENCE_DECIBELS / 20));
+    const size_t silent = silentFramesAtEnd(audio, floor);
     return {decibelsOf(std::span(audio).last(stretch)), decibelsOf(std::span(audio).first(stretch)),
             static_cast<double>(silent) / SAMPLE_RATE};
 }
