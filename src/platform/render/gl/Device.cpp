@@ -53,6 +53,19 @@ void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
                           reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
+/// Pixel for pixel, the part of one target to the same place on another; both hold their rows as the window does.
+void copy(const Target& from, const Target& to, const Box& part) {
+    const auto left = static_cast<int>(part.left);
+    const auto right = static_cast<int>(part.right);
+    const int bottom = to.height - static_cast<int>(part.bottom);
+    const int top = to.height - static_cast<int>(part.top);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, right - left, top - bottom);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void setBlending(Blending blending) {
     if (blending == REPLACE) {
         glDisable(GL_BLEND);
@@ -104,7 +117,7 @@ int Device::addEffect(const Effect& effect) {
 
 void Device::draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha) {
     const Box whole{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
-    drawParts(list, area, target, clearAlpha, {&whole, 1}, target.framebuffer == 0);
+    drawParts(list.batches(), area, target, clearAlpha, {&whole, 1}, target.framebuffer == 0);
 }
 
 void Device::show(DrawList& list, int width, int height) {
@@ -118,39 +131,62 @@ void Device::show(DrawList& list, int width, int height) {
             return factor == BlendFactor::DestinationAlpha || factor == BlendFactor::OneMinusDestinationAlpha;
         });
     });
+    const std::span batches = list.batches();
+    const std::size_t unchanged = readsAlphaBelow ? 0 : _damage.sameBelow(list, _effects, window);
+    if (_bottomBatches > unchanged) {
+        _bottomBatches = 0;
+    }
     if ((_damaged.size() == 1 && _damaged.front() == window) || readsAlphaBelow) {
         _frameIsShown = false;
-        draw(list, window, {.width = width, .height = height}, 1);
+        keepBottom(batches, unchanged, window);
+        if (_bottomBatches == 0) {
+            draw(list, window, {.width = width, .height = height}, 1);
+        } else {
+            copy(_bottom, {.width = width, .height = height}, window);
+            drawParts(batches.subspan(_bottomBatches), window, {.width = width, .height = height}, 1, {&window, 1},
+                      true, Ground::Kept);
+        }
     } else {
         const bool wasShown = _frameIsShown && _frame.width == width && _frame.height == height;
-        const Target& kept = frame(width, height);
+        const Target& kept = sized(_frame, width, height);
         if (!wasShown) {
             _damaged.assign(1, window);
         }
         if (!_damaged.empty()) {
-            drawParts(list, window, kept, 1, _damaged, true);
+            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, true,
+                      _bottomBatches > 0 ? Ground::Bottom : Ground::Cleared);
         }
         _frameIsShown = true;
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        copy(kept, {.width = width, .height = height}, window);
     }
     _damage.remember(list, _effects, window);
     _sheets.forgetChanges();
 }
 
-const Target& Device::frame(int width, int height) {
-    if (_frame.width != width || _frame.height != height) {
-        glDeleteFramebuffers(1, &_frame.framebuffer);
-        glDeleteTextures(1, &_frame.texture);
-        _frame = makeTarget(width, height);
+void Device::keepBottom(std::span<const DrawList::Batch> batches, std::size_t unchanged, const Box& window) {
+    // All of the frame unchanged is a frame not drawn at all, unless the window is new.
+    if (unchanged == 0 || unchanged == batches.size()) {
+        _bottomBatches = 0;
+        return;
     }
-    return _frame;
+    const Target& bottom = sized(_bottom, static_cast<int>(window.width()), static_cast<int>(window.height()));
+    // Batches drawn one after the other on what the lower ones left come out as they would have in one go.
+    drawParts(batches.subspan(_bottomBatches, unchanged - _bottomBatches), window, bottom, 1, {&window, 1}, true,
+              _bottomBatches > 0 ? Ground::Kept : Ground::Cleared);
+    _bottomBatches = unchanged;
 }
 
-void Device::drawParts(const DrawList& list, const Box& area, const Target& target, float clearAlpha,
-                       std::span<const Box> parts, bool upward) {
+const Target& Device::sized(Target& target, int width, int height) {
+    if (target.width != width || target.height != height) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+        target = makeTarget(width, height);
+    }
+    return target;
+}
+
+void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area, const Target& target,
+                       float clearAlpha, std::span<const Box> parts, bool upward, Ground ground) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
@@ -169,10 +205,15 @@ void Device::drawParts(const DrawList& list, const Box& area, const Target& targ
 
     for (const Box& part : parts) {
         scissor(part);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (ground == Ground::Cleared) {
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else if (ground == Ground::Bottom) {
+            copy(_bottom, target, part);
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        }
         const Box shown = area.intersected(
             {area.left + part.left, area.top + part.top, area.left + part.right, area.top + part.bottom});
-        for (const DrawList::Batch& batch : list.batches()) {
+        for (const DrawList::Batch& batch : batches) {
             const Box cut = shown.intersected(batch.scissor);
             if (cut.isEmpty() || !batch.bounds.overlaps(cut)) {
                 continue;

@@ -25,7 +25,8 @@ public:
     /// Clears the target to black of that alpha, and draws the part of the list inside `area` at its top left corner.
     void draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha = 0);
     /// Puts the frame on the window, which has that many pixels, black behind the list. Where the list is the last
-    /// frame's, that frame's pixels are kept instead of drawn again.
+    /// frame's, that frame's pixels are kept instead of drawn again, and the lowest batches that stayed as they were
+    /// are copied from a picture of them alone.
     void show(DrawList& list, int width, int height);
     /// What a layer drawn from the list inside that area will hold.
     std::uint64_t fingerprint(const DrawList& list, const Box& area) {
@@ -36,13 +37,18 @@ public:
     int drawCalls() const { return _drawCalls; }
 
 private:
+    /// What a part holds before the batches are drawn on it.
+    enum class Ground : std::uint8_t { Cleared, Kept, Bottom };
+
     void use(const Material& material, const std::array<float, 4>& projection);
     void drawQuads(std::span<const PackedVertex> vertices);
     /// Draws only inside the parts, of the target's pixels, and with the rows of the window when `upward`.
-    void drawParts(const DrawList& list, const Box& area, const Target& target, float clearAlpha,
-                   std::span<const Box> parts, bool upward);
-    /// Keeps a frame of the window's size that later frames only mend.
-    const Target& frame(int width, int height);
+    void drawParts(std::span<const DrawList::Batch> batches, const Box& area, const Target& target, float clearAlpha,
+                   std::span<const Box> parts, bool upward, Ground ground = Ground::Cleared);
+    /// Brings the kept bottom up to the lowest `unchanged` batches of a frame about to be drawn whole.
+    void keepBottom(std::span<const DrawList::Batch> batches, std::size_t unchanged, const Box& window);
+    /// A target of the window's size, made anew when the window has another.
+    static const Target& sized(Target& target, int width, int height);
 
     SheetUploader _sheets;
     TargetPool _targets;
@@ -55,6 +61,8 @@ private:
     FrameDamage _damage{_sheets.changedTextures()};
     Target _frame;
     bool _frameIsShown = false;  // it holds what the window last showed
+    Target _bottom;              // the lowest batches of the frame, which stayed as they were
+    std::size_t _bottomBatches = 0;
     std::vector<Box> _damaged;
     std::vector<PackedVertex> _someVertices;
 };

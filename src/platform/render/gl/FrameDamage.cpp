@@ -106,6 +106,27 @@ bool FrameDamage::changedTexture(const Material& material, const std::vector<Eff
                                                                        changed(effects[material.effect].map)));
 }
 
+bool FrameDamage::alike(const DrawList::Batch& last, const DrawList::Batch& now,
+                        const std::vector<Effect>& effects) const {
+    return sameMaterial(last.material, now.material, effects) && last.scissor == now.scissor &&
+           !changedTexture(now.material, effects);
+}
+
+std::size_t FrameDamage::sameBelow(const DrawList& list, const std::vector<Effect>& effects, const Box& window) const {
+    if (!_known || window != _window) {
+        return 0;
+    }
+    const std::span now = list.batches();
+    const std::span last = lastBatches();
+    const auto same =
+        std::ranges::mismatch(last, now, [&](const DrawList::Batch& before, const DrawList::Batch& after) {
+            return alike(before, after, effects) && before.vertices.size() == after.vertices.size() &&
+                   (after.vertices.empty() || std::memcmp(before.vertices.data(), after.vertices.data(),
+                                                          std::span(after.vertices).size_bytes()) == 0);
+        });
+    return static_cast<std::size_t>(same.in2 - now.begin());
+}
+
 void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
                           std::vector<Box>& damage) const {
     damage.clear();
@@ -141,25 +162,21 @@ void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effec
     const auto giveUp = [&] { damage.assign(1, window); };
 
     const std::span now = list.batches();
-    const std::span last(_last.data() + _lastShown, _lastUsed - _lastShown);
-    const auto alike = [&](const DrawList::Batch& before, const DrawList::Batch& after) {
-        return sameMaterial(before.material, after.material, effects) && before.scissor == after.scissor &&
-               !changedTexture(after.material, effects);
-    };
+    const std::span last = lastBatches();
     // A batch that came or went in between leaves the order of the others as it was.
     std::size_t before = 0;
     std::size_t after = 0;
     while (before < last.size() && after < now.size()) {
-        if (!alike(last[before], now[after])) {
+        if (!alike(last[before], now[after], effects)) {
             std::size_t gone = 1;
             std::size_t come = 1;
             for (std::size_t ahead = 1; ahead <= LOOK_AHEAD; ++ahead) {
-                if (before + ahead < last.size() && alike(last[before + ahead], now[after])) {
+                if (before + ahead < last.size() && alike(last[before + ahead], now[after], effects)) {
                     come = 0;
                     gone = ahead;
                     break;
                 }
-                if (after + ahead < now.size() && alike(last[before], now[after + ahead])) {
+                if (after + ahead < now.size() && alike(last[before], now[after + ahead], effects)) {
                     gone = 0;
                     come = ahead;
                     break;

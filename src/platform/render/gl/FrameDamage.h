@@ -17,6 +17,8 @@ public:
     /// again. Once they cover `enough` square pixels, the rest is not looked at and the damage is the whole window.
     void compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
                  std::vector<Box>& damage) const;
+    /// How many of the list's batches, from the lowest up, are those of the last frame shown, quad for quad.
+    std::size_t sameBelow(const DrawList& list, const std::vector<Effect>& effects, const Box& window) const;
     /// Keeps the frame that was shown, for the next comparison; the list takes over the memory of the last.
     void remember(DrawList& list, const std::vector<Effect>& effects, const Box& window);
     /// A digest of what a list draws inside an area, which tells a layer's pixels from those of another frame.
@@ -25,6 +27,9 @@ public:
 private:
     bool sameMaterial(const Material& last, const Material& now, const std::vector<Effect>& effects) const;
     bool changedTexture(const Material& material, const std::vector<Effect>& effects) const;
+    /// Whether the two batches draw alike, quads aside.
+    bool alike(const DrawList::Batch& last, const DrawList::Batch& now, const std::vector<Effect>& effects) const;
+    std::span<const DrawList::Batch> lastBatches() const { return {_last.data() + _lastShown, _lastUsed - _lastShown}; }
 
     std::vector<DrawList::Batch> _last;
     std::size_t _lastShown = 0;
