@@ -14,6 +14,11 @@ constexpr std::size_t MAX_VERTICES = 65536;
 /// Beyond this share of the window, mending a kept frame and copying it out costs more than drawing the window anew.
 constexpr float MOST_TO_MEND = 0.5F;
 
+/// Beyond this share of the window, the kept picture of the lowest batches is not mended but given up.
+constexpr float MOST_TO_MEND_BELOW = 0.25F;
+/// What copying the kept picture of the lowest batches costs, in pixels drawn, for each pixel of the window.
+constexpr float COPY_COST = 0.1F;
+
 /// By `BlendFactor`.
 constexpr std::array<GLenum, 10> FACTORS{GL_ZERO,      GL_ONE,
                                          GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
@@ -64,6 +69,14 @@ void copy(const Target& from, const Target& to, const Box& part) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
     glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+float areaOf(std::span<const Box> boxes) {
+    float area = 0;
+    for (const Box& box : boxes) {
+        area += box.width() * box.height();
+    }
+    return area;
 }
 
 void setBlending(Blending blending) {
@@ -132,20 +145,19 @@ void Device::show(DrawList& list, int width, int height) {
         });
     });
     const std::span batches = list.batches();
-    const std::size_t unchanged = readsAlphaBelow ? 0 : _damage.sameBelow(list, _effects, window);
-    if (_bottomBatches > unchanged) {
+    const bool whole = (_damaged.size() == 1 && _damaged.front() == window) || readsAlphaBelow;
+    if (readsAlphaBelow) {
         _bottomBatches = 0;
+    } else if (whole) {
+        keepBottom(list, window);
+    } else if (!_damaged.empty()) {
+        mendBottom(list, _bottomBatches, window);
     }
-    if ((_damaged.size() == 1 && _damaged.front() == window) || readsAlphaBelow) {
+    const Ground ground = _bottomBatches > 0 ? Ground::Bottom : Ground::Cleared;
+    if (whole) {
         _frameIsShown = false;
-        keepBottom(batches, unchanged, window);
-        if (_bottomBatches == 0) {
-            draw(list, window, {.width = width, .height = height}, 1);
-        } else {
-            copy(_bottom, {.width = width, .height = height}, window);
-            drawParts(batches.subspan(_bottomBatches), window, {.width = width, .height = height}, 1, {&window, 1},
-                      true, Ground::Kept);
-        }
+        const Target shown{.width = width, .height = height};
+        drawParts(batches.subspan(_bottomBatches), window, shown, 1, {&window, 1}, true, ground);
     } else {
         const bool wasShown = _frameIsShown && _frame.width == width && _frame.height == height;
         const Target& kept = sized(_frame, width, height);
@@ -153,8 +165,7 @@ void Device::show(DrawList& list, int width, int height) {
             _damaged.assign(1, window);
         }
         if (!_damaged.empty()) {
-            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, true,
-                      _bottomBatches > 0 ? Ground::Bottom : Ground::Cleared);
+            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, true, ground);
         }
         _frameIsShown = true;
         copy(kept, {.width = width, .height = height}, window);
@@ -163,17 +174,51 @@ void Device::show(DrawList& list, int width, int height) {
     _sheets.forgetChanges();
 }
 
-void Device::keepBottom(std::span<const DrawList::Batch> batches, std::size_t unchanged, const Box& window) {
-    // All of the frame unchanged is a frame not drawn at all, unless the window is new.
-    if (unchanged == 0 || unchanged == batches.size()) {
+void Device::keepBottom(const DrawList& list, const Box& window) {
+    const std::span batches = list.batches();
+    const float windowArea = window.width() * window.height();
+    // What each choice spares: the pixels of the batches below it, less those of them that changed, drawn again.
+    float below = 0;
+    float most = 0;
+    std::size_t best = 0;
+    for (std::size_t count = 1; count < batches.size(); ++count) {
+        for (const Box& piece : batches[count - 1].pieces) {
+            below += piece.width() * piece.height();
+        }
+        _damage.compareBelow(list, count, _effects, window, MOST_TO_MEND_BELOW * windowArea, _bottomDamage);
+        if (_bottomDamage.size() == 1 && _bottomDamage.front() == window) {
+            continue;
+        }
+        const float spared = below - 2 * areaOf(_bottomDamage) - windowArea * COPY_COST;
+        if (spared > most) {
+            most = spared;
+            best = count;
+        }
+    }
+    if (best < _bottomBatches) {
         _bottomBatches = 0;
+    }
+    mendBottom(list, _bottomBatches, window);
+    if (best > _bottomBatches) {
+        // Batches drawn one after the other on what the lower ones left come out as they would have in one go.
+        const Target& bottom = sized(_bottom, static_cast<int>(window.width()), static_cast<int>(window.height()));
+        drawParts(batches.subspan(_bottomBatches, best - _bottomBatches), window, bottom, 1, {&window, 1}, true,
+                  _bottomBatches > 0 ? Ground::Kept : Ground::Cleared);
+        _bottomBatches = best;
+    }
+}
+
+void Device::mendBottom(const DrawList& list, std::size_t count, const Box& window) {
+    if (count == 0) {
         return;
     }
-    const Target& bottom = sized(_bottom, static_cast<int>(window.width()), static_cast<int>(window.height()));
-    // Batches drawn one after the other on what the lower ones left come out as they would have in one go.
-    drawParts(batches.subspan(_bottomBatches, unchanged - _bottomBatches), window, bottom, 1, {&window, 1}, true,
-              _bottomBatches > 0 ? Ground::Kept : Ground::Cleared);
-    _bottomBatches = unchanged;
+    const float windowArea = window.width() * window.height();
+    _damage.compareBelow(list, count, _effects, window, MOST_TO_MEND_BELOW * windowArea, _bottomDamage);
+    if (_bottomDamage.size() == 1 && _bottomDamage.front() == window) {
+        _bottomBatches = 0;
+    } else if (!_bottomDamage.empty()) {
+        drawParts(list.batches().first(count), window, _bottom, 1, _bottomDamage, true);
+    }
 }
 
 const Target& Device::sized(Target& target, int width, int height) {

@@ -45,8 +45,11 @@ private:
     /// Draws only inside the parts, of the target's pixels, and with the rows of the window when `upward`.
     void drawParts(std::span<const DrawList::Batch> batches, const Box& area, const Target& target, float clearAlpha,
                    std::span<const Box> parts, bool upward, Ground ground = Ground::Cleared);
-    /// Brings the kept bottom up to the lowest `unchanged` batches of a frame about to be drawn whole.
-    void keepBottom(std::span<const DrawList::Batch> batches, std::size_t unchanged, const Box& window);
+    /// For a frame drawn whole: keeps a picture of as many of its lowest batches as spares most drawing, which later
+    /// frames only mend where those batches changed, or none.
+    void keepBottom(const DrawList& list, const Box& window);
+    /// Brings the picture of the lowest `count` batches up to this frame, or gives it up when too much of it changed.
+    void mendBottom(const DrawList& list, std::size_t count, const Box& window);
     /// A target of the window's size, made anew when the window has another.
     static const Target& sized(Target& target, int width, int height);
 
@@ -61,8 +64,9 @@ private:
     FrameDamage _damage{_sheets.changedTextures()};
     Target _frame;
     bool _frameIsShown = false;  // it holds what the window last showed
-    Target _bottom;              // the lowest batches of the frame, which stayed as they were
+    Target _bottom;              // the lowest batches of the frame alone
     std::size_t _bottomBatches = 0;
+    std::vector<Box> _bottomDamage;
     std::vector<Box> _damaged;
     std::vector<PackedVertex> _someVertices;
 };

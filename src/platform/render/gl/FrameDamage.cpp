@@ -112,22 +112,24 @@ bool FrameDamage::alike(const DrawList::Batch& last, const DrawList::Batch& now,
            !changedTexture(now.material, effects);
 }
 
-std::size_t FrameDamage::sameBelow(const DrawList& list, const std::vector<Effect>& effects, const Box& window) const {
-    if (!_known || window != _window) {
-        return 0;
-    }
-    const std::span now = list.batches();
-    const std::span last = lastBatches();
-    const auto same =
-        std::ranges::mismatch(last, now, [&](const DrawList::Batch& before, const DrawList::Batch& after) {
-            return alike(before, after, effects) && before.vertices.size() == after.vertices.size() &&
-                   (after.vertices.empty() || std::memcmp(before.vertices.data(), after.vertices.data(),
-                                                          std::span(after.vertices).size_bytes()) == 0);
-        });
-    return static_cast<std::size_t>(same.in2 - now.begin());
+void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
+                          std::vector<Box>& damage) const {
+    compare(list.batches(), lastBatches(), effects, window, enough, damage);
 }
 
-void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
+void FrameDamage::compareBelow(const DrawList& list, std::size_t count, const std::vector<Effect>& effects,
+                               const Box& window, float enough, std::vector<Box>& damage) const {
+    const std::span now = list.batches();
+    const std::span last = lastBatches();
+    if (now.size() < count || last.size() < count) {
+        damage.assign(1, window);
+        return;
+    }
+    compare(now.first(count), last.first(count), effects, window, enough, damage);
+}
+
+void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const DrawList::Batch> last,
+                          const std::vector<Effect>& effects, const Box& window, float enough,
                           std::vector<Box>& damage) const {
     damage.clear();
     if (!_known || window != _window) {
@@ -161,8 +163,6 @@ void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effec
     const auto spoilAll = [&](const DrawList::Batch& batch) { return std::ranges::any_of(batch.pieces, spoil); };
     const auto giveUp = [&] { damage.assign(1, window); };
 
-    const std::span now = list.batches();
-    const std::span last = lastBatches();
     // A batch that came or went in between leaves the order of the others as it was.
     std::size_t before = 0;
     std::size_t after = 0;
