@@ -153,19 +153,20 @@ void Device::show(DrawList& list, int width, int height) {
     } else if (!_damaged.empty()) {
         mendBottom(list, _bottomBatches, window);
     }
-    const Ground ground = _bottomBatches > 0 ? Ground::Bottom : Ground::Cleared;
-    if (whole) {
+    // Drawn on the window after a copy into it, the software renderer held on to the sheets of scenes long closed for
+    // many frames (50 MB more at the peak of five rounds of every game); drawn on the kept frame, it does not.
+    if (whole && _bottomBatches == 0) {
         _frameIsShown = false;
-        const Target shown{.width = width, .height = height};
-        drawParts(batches.subspan(_bottomBatches), window, shown, 1, {&window, 1}, true, ground);
+        draw(list, window, {.width = width, .height = height}, 1);
     } else {
         const bool wasShown = _frameIsShown && _frame.width == width && _frame.height == height;
         const Target& kept = sized(_frame, width, height);
-        if (!wasShown) {
+        if (!wasShown || whole) {
             _damaged.assign(1, window);
         }
         if (!_damaged.empty()) {
-            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, true, ground);
+            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, true,
+                      _bottomBatches > 0 ? Ground::Bottom : Ground::Cleared);
         }
         _frameIsShown = true;
         copy(kept, {.width = width, .height = height}, window);
