@@ -25,8 +25,8 @@ public:
     /// Clears the target to black of that alpha, and draws the part of the list inside `area` at its top left corner.
     void draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha = 0);
     /// Puts the frame on the window, which has that many pixels, black behind the list. Where the list is the last
-    /// frame's, that frame's pixels are kept instead of drawn again, and the lowest batches that stayed as they were
-    /// are copied from a picture of them alone.
+    /// frame's, that frame's pixels are kept instead of drawn again; what the lowest batches draw is copied from a
+    /// picture of them alone, mended where they changed.
     void show(DrawList& list, int width, int height);
     /// What a layer drawn from the list inside that area will hold.
     std::uint64_t fingerprint(const DrawList& list, const Box& area) {
