@@ -58,17 +58,26 @@ void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
                           reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
-/// Pixel for pixel, the part of one target to the same place on another; both hold their rows as the window does.
+/// Pixel for pixel, the part of one target to the same place on another; both keep their rows from the top.
 void copy(const Target& from, const Target& to, const Box& part) {
     const auto left = static_cast<int>(part.left);
+    const auto top = static_cast<int>(part.top);
     const auto right = static_cast<int>(part.right);
-    const int bottom = to.height - static_cast<int>(part.bottom);
-    const int top = to.height - static_cast<int>(part.top);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, right - left, top - bottom);
+    const auto bottom = static_cast<int>(part.bottom);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// A target that keeps its rows from the top onto the window, which counts them from the bottom. The window's own
+/// memory holds them from the top too, so the renderer can copy the rows as they are rather than draw them; for that
+/// no scissor may be on.
+void putOnWindow(const Target& from, int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 float areaOf(std::span<const Box> boxes) {
@@ -165,11 +174,11 @@ void Device::show(DrawList& list, int width, int height) {
             _damaged.assign(1, window);
         }
         if (!_damaged.empty()) {
-            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, true,
+            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, false,
                       _bottomBatches > 0 ? Ground::Bottom : Ground::Cleared);
         }
         _frameIsShown = true;
-        copy(kept, {.width = width, .height = height}, window);
+        putOnWindow(kept, width, height);
     }
     _damage.remember(list, _effects, window);
     _sheets.forgetChanges();
@@ -203,7 +212,7 @@ void Device::keepBottom(const DrawList& list, const Box& window) {
     if (best > _bottomBatches) {
         // Batches drawn one after the other on what the lower ones left come out as they would have in one go.
         const Target& bottom = sized(_bottom, static_cast<int>(window.width()), static_cast<int>(window.height()));
-        drawParts(batches.subspan(_bottomBatches, best - _bottomBatches), window, bottom, 1, {&window, 1}, true,
+        drawParts(batches.subspan(_bottomBatches, best - _bottomBatches), window, bottom, 1, {&window, 1}, false,
                   _bottomBatches > 0 ? Ground::Kept : Ground::Cleared);
         _bottomBatches = best;
     }
@@ -218,7 +227,7 @@ void Device::mendBottom(const DrawList& list, std::size_t count, const Box& wind
     if (_bottomDamage.size() == 1 && _bottomDamage.front() == window) {
         _bottomBatches = 0;
     } else if (!_bottomDamage.empty()) {
-        drawParts(list.batches().first(count), window, _bottom, 1, _bottomDamage, true);
+        drawParts(list.batches().first(count), window, _bottom, 1, _bottomDamage, false);
     }
 }
 
@@ -226,7 +235,7 @@ const Target& Device::sized(Target& target, int width, int height) {
     if (target.width != width || target.height != height) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
-        target = makeTarget(width, height);
+        target = makeTarget(width, height, true);
     }
     return target;
 }
@@ -256,6 +265,7 @@ void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area
         } else if (ground == Ground::Bottom) {
             copy(_bottom, target, part);
             glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+            glEnable(GL_SCISSOR_TEST);
         }
         const Box shown = area.intersected(
             {area.left + part.left, area.top + part.top, area.left + part.right, area.top + part.bottom});

@@ -50,7 +50,7 @@ private:
     void keepBottom(const DrawList& list, const Box& window);
     /// Brings the picture of the lowest `count` batches up to this frame, or gives it up when too much of it changed.
     void mendBottom(const DrawList& list, std::size_t count, const Box& window);
-    /// A target of the window's size, made anew when the window has another.
+    /// A target of the window's size, only ever copied to the window, made anew when the window has another.
     static const Target& sized(Target& target, int width, int height);
 
     SheetUploader _sheets;
