@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t MAX_VERTICES = 65536;
 
 /// Beyond this share of the window, mending a kept frame and copying it out costs more than drawing the window anew.
-constexpr float MOST_TO_MEND = 0.5F;
+constexpr float MOST_TO_MEND = 0.85F;
 
 /// Beyond this share of the window, the kept picture of the lowest batches is not mended but given up.
 constexpr float MOST_TO_MEND_BELOW = 0.25F;
