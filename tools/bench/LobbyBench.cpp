@@ -3,6 +3,7 @@
 #include "core/AppFonts.h"
 #include "frame/FrameItemTypes.h"
 #include "frame/lobby/Lobby.h"
+#include "platform/BackgroundWork.h"
 #include "platform/audio/SoundData.h"
 #include "platform/storage/Folders.h"
 #include "scenes/display/TTFStyles.h"
@@ -100,7 +101,9 @@ void openCachedLibrary(benchmark::State& state) {
     LobbyWorld world;
     const std::string fileName = LIBRARY + ".zkb";
     const Package package(fileName, readFile(libraryFile(LIBRARY)).value());
-    LibraryCache(fileName).store(package.bytes());
+    LibraryCache(fileName).store(std::make_shared<const Package>(fileName, package.bytes()));
+    BackgroundWork::instance().awaitAll();
+    world.screen.runtime.step();
     const Media media(package);
 
     std::vector<double> decoding;

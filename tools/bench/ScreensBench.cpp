@@ -41,7 +41,8 @@ private:
     std::string _lines;
 };
 
-/// With `BENCH_SLOW_MS` set, each frame that takes longer is written to the standard error stream with what it logged.
+/// With `BENCH_SLOW_MS` set, each frame that takes longer is written to the standard error stream with what it logged,
+/// and so is each frame that differs from the same drawn whole.
 double slowFrameMilliseconds() {
     const char* value = std::getenv("BENCH_SLOW_MS");
     return value ? std::stod(value) : 0;
@@ -143,6 +144,9 @@ private:
         }
         ++_checkedFrames;
         _differingFrames += alike ? 0 : 1;
+        if (!alike && _slowFrame > 0) {
+            std::fprintf(stderr, "frame %zu differs from the same drawn whole\n", _frames.size());
+        }
     }
 
     std::ostringstream _output;

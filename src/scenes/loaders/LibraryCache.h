@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace pellamor {
+
+class Package;
 
 /// The copy of one library on the device. It is trusted while the bag says that this version of the app stored it.
 class LibraryCache {
@@ -16,8 +19,9 @@ public:
     std::filesystem::path file() const;
     bool isCurrent() const;
 
-    /// A failure is only logged: the library is downloaded again next time.
-    void store(std::string_view bytes) const;
+    /// Writes the package away from the frames, and trusts it from a later step on. A failure is only logged: the
+    /// library is downloaded again next time.
+    void store(std::shared_ptr<const Package> package) const;
     void drop() const;
 
 private:
