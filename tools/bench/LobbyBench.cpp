@@ -3,7 +3,6 @@
 #include "core/AppFonts.h"
 #include "frame/FrameItemTypes.h"
 #include "frame/lobby/Lobby.h"
-#include "platform/BackgroundWork.h"
 #include "platform/audio/SoundData.h"
 #include "platform/storage/Folders.h"
 #include "scenes/display/TTFStyles.h"
@@ -101,9 +100,8 @@ void openCachedLibrary(benchmark::State& state) {
     LobbyWorld world;
     const std::string fileName = LIBRARY + ".zkb";
     const Package package(fileName, readFile(libraryFile(LIBRARY)).value());
-    LibraryCache(fileName).store(std::make_shared<const Package>(fileName, package.bytes()));
-    BackgroundWork::instance().awaitAll();
-    world.screen.runtime.step();
+    const LibraryCache cache(fileName);
+    cache.written(LibraryCache::write(cache.file(), package.bytes()));
     const Media media(package);
 
     std::vector<double> decoding;

@@ -2,11 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/bag/Bag.h"
-#include "platform/BackgroundWork.h"
 #include "platform/log/Logger.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
-#include "platform/storage/Package.h"
 #include "scenes/loaders/ZKBLibraryLoader.h"
 
 namespace pellamor {
@@ -31,21 +29,22 @@ bool LibraryCache::isCurrent() const {
     return std::filesystem::exists(file(), ignored) && getBag(_fileName) == getAppVersion();
 }
 
-void LibraryCache::store(std::shared_ptr<const Package> package) const {
-    BackgroundWork& work = BackgroundWork::instance();
-    work.run(work, [file = file(), fileName = _fileName, package = std::move(package)]() -> Callback {
-        try {
-            writeFile(file, package->bytes());
-        } catch (const std::system_error& error) {
-            return [fileName, problem = std::string(error.what())] {
-                LOG.warn("Could not cache {0}: {1}", fileName, problem);
-            };
-        }
-        return [fileName] {
-            LOG.info("File is saved with success on storage directory: {0}", fileName);
-            setBag(fileName, getAppVersion(), true);
-        };
-    });
+std::optional<std::string> LibraryCache::write(const std::filesystem::path& file, std::string_view bytes) {
+    try {
+        writeFile(file, bytes);
+    } catch (const std::system_error& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+void LibraryCache::written(const std::optional<std::string>& problem) const {
+    if (problem) {
+        LOG.warn("Could not cache {0}: {1}", _fileName, *problem);
+        return;
+    }
+    LOG.info("File is saved with success on storage directory: {0}", _fileName);
+    setBag(_fileName, getAppVersion(), true);
 }
 
 void LibraryCache::drop() const {

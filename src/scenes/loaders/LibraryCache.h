@@ -1,12 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace pellamor {
-
-class Package;
 
 /// The copy of one library on the device. It is trusted while the bag says that this version of the app stored it.
 class LibraryCache {
@@ -19,9 +17,12 @@ public:
     std::filesystem::path file() const;
     bool isCurrent() const;
 
-    /// Writes the package away from the frames, and trusts it from a later step on. A failure is only logged: the
-    /// library is downloaded again next time.
-    void store(std::shared_ptr<const Package> package) const;
+    /// Writes a copy, which is not trusted until `written` says so. It touches nothing that the frames use, so it may
+    /// run away from them.
+    static std::optional<std::string> write(const std::filesystem::path& file, std::string_view bytes);
+    /// Trusts the copy that `write` wrote, or logs what kept it from writing: the library is then downloaded again
+    /// next time.
+    void written(const std::optional<std::string>& problem) const;
     void drop() const;
 
 private:

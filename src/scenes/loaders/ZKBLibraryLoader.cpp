@@ -56,14 +56,21 @@ void ZKBLibraryLoader::load() {
     }
 }
 
-ZKBLibraryLoader::Read ZKBLibraryLoader::readPackage(const std::string& fileName, std::string bytes) {
+ZKBLibraryLoader::Read ZKBLibraryLoader::readPackage(const std::string& fileName, std::string bytes,
+                                                     const std::optional<std::filesystem::path>& cacheFile) {
+    Read read;
     try {
-        auto package = std::make_shared<Package>(fileName, std::move(bytes));
-        DecodedPictures pictures = decodePictures(*package);
-        return {std::move(package), std::move(pictures), std::nullopt};
+        read.package = std::make_shared<Package>(fileName, std::move(bytes));
     } catch (const std::exception& error) {
-        return {nullptr, {}, describeException(error)};
+        read.problem = describeException(error);
+        return read;
     }
+    read.pictures = decodePictures(*read.package);
+    if (cacheFile) {
+        read.writeProblem = LibraryCache::write(*cacheFile, read.package->bytes());
+        read.isWritten = !read.writeProblem;
+    }
+    return read;
 }
 
 void ZKBLibraryLoader::readCache() {
@@ -103,14 +110,18 @@ void ZKBLibraryLoader::download() {
     LOG.info("Loading {0}", _url);
     // The package is read as soon as it has come, away from the frames, and opened when the answer is told.
     const auto read = std::make_shared<Read>();
+    const auto cacheFile =
+        _fileName.empty() ? std::nullopt : std::optional<std::filesystem::path>(LibraryCache(_fileName).file());
     try {
         HttpClient::instance().send(
             *this, {.url = _url},
             {.onDone = guard([this, read](HttpResponse response) { onDownloaded(std::move(response), *read); }),
              .onStatus = [](int status) { LOG.debug("ZKBLibraryLoader: HttpsStatusEvent: {0}", status); },
              .onProgress = guard(&ZKBLibraryLoader::reportProgress),
-             .prepare = [read, name = _fileName](
-                            HttpResponse& response) { *read = readPackage(name, std::move(response.body)); }});
+             .prepare =
+                 [read, name = _fileName, cacheFile](HttpResponse& response) {
+                     *read = readPackage(name, std::move(response.body), cacheFile);
+                 }});
     } catch (const std::exception& error) {
         LOG.debug("Error - {0}", error.what());
         post([this] { finish("its download did not start"); });
@@ -150,11 +161,14 @@ std::optional<std::string> ZKBLibraryLoader::open(Read read) {
         LOG.info("ZKBLibraryLoader - Creating scene: {0} {1}", _fileName, _url);
         build(*read.package, std::move(read.pictures));
         LOG.debug("ZKBLibraryLoader - Created scene: {0} {1}", _fileName, _url);
-        if (!_fromStorage && !_fileName.empty()) {
-            LibraryCache(_fileName).store(read.package);
+        if (read.isWritten || read.writeProblem) {
+            LibraryCache(_fileName).written(read.writeProblem);
         }
         return std::nullopt;
     } catch (const std::exception& error) {
+        if (read.isWritten) {
+            LibraryCache(_fileName).drop();
+        }
         return describeException(error);
     }
 }

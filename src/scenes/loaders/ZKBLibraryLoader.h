@@ -2,6 +2,8 @@
 
 #include "scenes/loaders/LibraryLoader.h"
 
+#include <filesystem>
+
 namespace pellamor {
 
 struct HttpResponse;
@@ -39,10 +41,15 @@ private:
         std::shared_ptr<Package> package;
         DecodedPictures pictures;
         std::optional<std::string> problem;
+        /// Whether it was written to the cache, and what kept it from that.
+        bool isWritten = false;
+        std::optional<std::string> writeProblem;
     };
     using Opened = std::function<void(const std::optional<std::string>& problem)>;
 
-    static Read readPackage(const std::string& fileName, std::string bytes);
+    /// A download is written to the cache here too, to be trusted once it has been built.
+    static Read readPackage(const std::string& fileName, std::string bytes,
+                            const std::optional<std::filesystem::path>& cacheFile = std::nullopt);
 
     void readCache();
     void download();
