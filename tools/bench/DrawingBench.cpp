@@ -94,6 +94,8 @@ void movingImages(benchmark::State& state) {
     HandFedQuads quads(sheet, IMAGES);
 
     int frame = 0;
+    std::vector<double> stepThread;
+    std::vector<double> drawThread;
     const auto byHand = [&] { feedByHand(movers, frame, quads); };
     const auto byDisplayList = [&] {
         auto image = screen.stage.children().begin();
@@ -101,8 +103,12 @@ void movingImages(benchmark::State& state) {
             (*image)->setPosition(mover.positionAt(frame));
             (*image++)->setRotation(mover.rotationAt(frame));
         }
+        const double moved = threadProcessorMilliseconds();
         screen.runtime.step();
+        const double stepped = threadProcessorMilliseconds();
         screen.draw();
+        stepThread.push_back(stepped - moved);
+        drawThread.push_back(threadProcessorMilliseconds() - stepped);
     };
     byHand();
     const auto handPixels = windowPixels();
@@ -131,6 +137,9 @@ void movingImages(benchmark::State& state) {
     state.counters["hand_thread_ms"] = median(handThread);
     state.counters["display_list_thread_ms"] = median(displayListThread);
     state.counters["thread_ratio"] = median(displayListThread) / median(handThread);
+    // Of the display list's: the step, and the drawing, which paints the objects into quads and hands them over.
+    state.counters["step_thread_ms"] = median(stepThread);
+    state.counters["draw_thread_ms"] = median(drawThread);
     state.counters["draw_calls"] = Screen::renderer().drawCalls();
 }
 BENCHMARK(movingImages)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);

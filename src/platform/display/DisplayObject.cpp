@@ -124,6 +124,19 @@ void DisplayObject::onDispose() {
     EventDispatcher::onDispose();
 }
 
+void DisplayObject::onListenersChanged() {
+    if (const bool hears = hasListener(Event::ENTER_FRAME); hears != _hearsFrames) {
+        _hearsFrames = hears;
+        addFrameListeners(hears ? 1 : -1);
+    }
+}
+
+void DisplayObject::addFrameListeners(int count) {
+    for (DisplayObject* object = this; object; object = object->_parent) {
+        object->_frameListeners += count;
+    }
+}
+
 EventDispatcher* DisplayObject::bubbleParent() const {
     return _parent;
 }

@@ -126,6 +126,9 @@ private:
     }
     void updateTransform() const;
     bool passesMask(Point local) const;
+    void onListenersChanged() override;
+    /// To our count of frame listeners and to those of our ancestors.
+    void addFrameListeners(int count);
     /// Spares the per-frame walks a `dynamic_cast` for every object.
     virtual Sprite* asSprite() { return nullptr; }
 
@@ -141,6 +144,8 @@ private:
     bool _useHandCursor = false;
     bool _maskInverted = false;
     bool _leaving = false;  // while its removal is being announced
+    bool _hearsFrames = false;
+    int _frameListeners = 0;  // objects from here down that listen for `Event::ENTER_FRAME`, this one included
     Sprite* _parent = nullptr;
     Ref<DisplayObject> _mask;
     Ref<Filter> _filter;

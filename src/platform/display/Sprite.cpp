@@ -52,6 +52,7 @@ void Sprite::insertChild(DisplayObject& child, int index) {
     }
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(held));
     child._parent = this;
+    addFrameListeners(child._frameListeners);
     child.bubble(Event::ADDED);
     if (child.stage()) {
         announce(child, Event::ADDED_TO_STAGE, true);
@@ -76,6 +77,7 @@ void Sprite::removeChild(DisplayObject& child) {
         Ref<DisplayObject> held = std::move(_children[index]);
         _children.erase(_children.begin() + index);
         child._parent = nullptr;
+        addFrameListeners(-child._frameListeners);
         if (Runtime::exists()) {
             Runtime::current().keepUntilFrameEnd(std::move(held));
         }
@@ -203,6 +205,7 @@ void Sprite::onDispose() {
     // The children stay in memory for as long as we do, so that a late call on us finds its pointers good.
     for (auto& child : std::exchange(_children, {})) {
         child->_parent = nullptr;
+        addFrameListeners(-child->_frameListeners);
         runLogged("a disposal", [&] { child->dispose(); });
         _lookedUp.push_back(std::move(child));
     }
@@ -210,6 +213,10 @@ void Sprite::onDispose() {
 }
 
 void Sprite::collectListening(DisplayObject& top, EventType type, std::vector<Ref<DisplayObject>>& found) {
+    // Few objects hear the frame, and the walk of every frame passes over the parts of the display without them.
+    if (top._frameListeners == 0 && type == Event::ENTER_FRAME) {
+        return;
+    }
     if (top.hasListener(type)) {
         found.push_back(refTo(top));
     }

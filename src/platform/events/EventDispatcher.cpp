@@ -31,7 +31,7 @@ void EventDispatcher::addListener(EventType type, const Owner& owner, MethodId m
     const auto place = std::ranges::find_if(listeners, [&](const auto& other) { return other->priority < priority; });
     listeners.insert(place, std::make_shared<Listener>(Listener{std::string(type), &owner, owner.lifeline(), method,
                                                                 std::move(call), priority, once}));
-    std::exchange(_listeners, std::make_shared<const Listeners>(std::move(listeners)));
+    replaceListeners(std::make_shared<const Listeners>(std::move(listeners)));
 }
 
 void EventDispatcher::removeListeners(EventType type, const Owner* owner, MethodId method) {
@@ -42,15 +42,21 @@ void EventDispatcher::removeListeners(EventType type, const Owner* owner, Method
         listener->removed |= listener->type == type && (!owner || listener->owner == owner) &&
                              (method == MethodId{} || listener->method == method);
     }
-    std::exchange(_listeners, std::make_shared<const Listeners>(liveListeners()));
+    replaceListeners(std::make_shared<const Listeners>(liveListeners()));
 }
 
 void EventDispatcher::offAll() {
-    if (const auto listeners = std::exchange(_listeners, nullptr)) {
+    if (const auto listeners = _listeners) {
         for (const auto& listener : *listeners) {
             listener->removed = true;
         }
+        replaceListeners(nullptr);
     }
+}
+
+void EventDispatcher::replaceListeners(std::shared_ptr<const Listeners> listeners) {
+    _listeners = std::move(listeners);
+    onListenersChanged();
 }
 
 bool EventDispatcher::findListener(EventType type) const {
@@ -109,7 +115,7 @@ void EventDispatcher::tellListeners(Event& event) {
 
 void EventDispatcher::onDispose() {
     // An event under way still reaches its other listeners: closing a popup must not hide the tap from them.
-    std::exchange(_listeners, nullptr);
+    replaceListeners(nullptr);
     Owner::onDispose();
 }
 

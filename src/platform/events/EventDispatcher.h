@@ -49,6 +49,9 @@ protected:
     void onDispose() override;
     /// Where a bubbling event goes next.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    /// After listeners were added or removed. One whose owner has gone, or that was heard once, may still count as
+    /// a listener until the next change.
+    virtual void onListenersChanged() {}
 
 private:
     using MethodId = std::array<std::uintptr_t, 2>;  // all zero for a lambda
@@ -91,6 +94,7 @@ private:
     bool findListener(EventType type) const;
     void tellListeners(Event& event);
     Listeners liveListeners() const;
+    void replaceListeners(std::shared_ptr<const Listeners> listeners);
 
     // Replaced, never changed, so that a dispatch can go on over the list that it began with.
     std::shared_ptr<const Listeners> _listeners;

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace pellamor {
 namespace {
 
@@ -71,6 +73,75 @@ TEST_F(SpriteTest, AnnouncesTheStageOnlyWhenItIsReallyEnteredOrLeft) {
     runtime.step();
 
     EXPECT_EQ(heard, ".-+-");
+}
+
+TEST_F(SpriteTest, TheFrameReachesItsListenersInTheOrderOfTheDisplayHoweverThatChanges) {
+    // Random changes to a small tree, each followed by a frame that has to reach what a walk of the whole display
+    // finds.
+    std::minstd_rand random(16);
+    const auto below = [&](std::size_t limit) { return static_cast<std::size_t>(random() % limit); };
+    std::vector<Ref<DisplayObject>> objects(12);
+    int made = 0;
+    const auto renew = [&] {
+        for (auto& object : objects) {
+            if (!object || object->isDisposed()) {
+                object = made % 3 == 2 ? Ref<DisplayObject>(make<Quad>(1, 1)) : make<Sprite>();
+                object->setName(std::to_string(made++));
+            }
+        }
+    };
+    std::vector<Ref<Owner>> owners;  // of some listeners, to be disposed behind the objects' backs
+    std::string heard;
+    const auto listenersOnStage = [&] {
+        std::string found;
+        const auto visit = [&](const auto& self, const DisplayObject& object) -> void {
+            if (object.hasListener(Event::ENTER_FRAME)) {
+                found += object.name() + ' ';
+            }
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+                for (const auto& child : sprite->children()) {
+                    self(self, *child);
+                }
+            }
+        };
+        visit(visit, stage);
+        return found;
+    };
+
+    renew();
+    for (int change = 0; change < 300; ++change) {
+        DisplayObject& object = *objects[below(objects.size())];
+        auto* into = below(4) == 0 ? &stage : dynamic_cast<Sprite*>(objects[below(objects.size())].get());
+        switch (below(5)) {
+        case 0:
+            if (into && !into->isWithin(object)) {
+                into->addChildAt(object, static_cast<int>(below(3)));
+            }
+            break;
+        case 1:
+            object.removeFromParent();
+            break;
+        case 2:
+            if (object.hasListener(Event::ENTER_FRAME)) {
+                object.off(Event::ENTER_FRAME);
+            } else {
+                const Owner* owner = below(3) == 0 ? owners.emplace_back(make<Sprite>()).get() : this;
+                object.on(Event::ENTER_FRAME, owner, [&heard, name = object.name()] { heard += name + ' '; });
+            }
+            break;
+        case 3:
+            if (!owners.empty()) {
+                owners[below(owners.size())]->dispose();
+            }
+            break;
+        default:
+            object.dispose();
+            renew();
+        }
+        heard.clear();
+        runtime.step();
+        ASSERT_EQ(heard, listenersOnStage()) << "after change " << change;
+    }
 }
 
 TEST_F(SpriteTest, HitTestHeedsFlagsClipsAndMasksButNotAlpha) {

@@ -251,6 +251,7 @@ Bitmap windowPixels(int width, int height) {
 
 TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
     place<Image>(stage, {0, 0}, Texture::fromBitmap(quarters())).setScale(5);
+    auto& patch = place<Quad>(stage, {85, 85}, 10, 10, GREEN);
     auto& mover = place<Quad>(stage, {10, 10}, 10, 10, RED);
     mover.setAlpha(0.5F);
     const auto glow = std::make_shared<GlowFilter>(RED, 1, 6);
@@ -260,6 +261,10 @@ TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
     place<Image>(stage, {70, 10}, solid(GREEN)).setFilter(colors);
     const Texture sheet = Texture::blank(20, 20);
     place<Image>(stage, {30, 70}, sheet);
+    // Over a third of the window: a long way moved, it is drawn whole on what stayed below it.
+    auto& sweep = place<Quad>(stage, {0, 0}, 60, 60, BLUE);
+    sweep.setAlpha(0.5F);
+    Size size{100, 100};
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"nothing", [] {}},
@@ -278,6 +283,41 @@ TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
          }},
         {"a disappearance", [&] { mover.setVisible(false); }},
         {"nothing again", [] {}},
+        {"a sweep",
+         [&] {
+             sweep.setPosition({40, 40});
+         }},
+        {"a nudge of the sweep",
+         [&] {
+             sweep.setPosition({38, 37});
+         }},
+        {"a change below the sweep", [&] { patch.setColor(RED); }},
+        {"a nudge after it",
+         [&] {
+             sweep.setPosition({36, 38});
+         }},
+        {"a sweep back and a change below it",
+         [&] {
+             sweep.setPosition({0, 0});
+             patch.setColor(GREEN);
+         }},
+        {"a nudge back",
+         [&] {
+             sweep.setPosition({2, 3});
+         }},
+        {"a narrower window",
+         [&] {
+             size = {90, 100};
+             useScreen(90, 100);
+         }},
+        {"a sweep in it",
+         [&] {
+             sweep.setPosition({30, 40});
+         }},
+        {"a nudge in it",
+         [&] {
+             sweep.setPosition({28, 38});
+         }},
     };
     gl::Renderer& renderer = window.surface().renderer();
     for (int first = 0; first < 2; ++first) {
@@ -291,9 +331,12 @@ TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
     };
     for (const auto& [change, make] : changes) {
         make();
-        renderer.drawToWindow(stage, 100, 100);
+        const auto [width, height] = size;
+        renderer.drawToWindow(stage, static_cast<int>(width), static_cast<int>(height));
         const int drawCalls = renderer.drawCalls();
-        EXPECT_TRUE(colorsOf(windowPixels(100, 100)) == colorsOf(window.capture())) << "after " << change;
+        EXPECT_TRUE(colorsOf(windowPixels(static_cast<int>(width), static_cast<int>(height))) ==
+                    colorsOf(window.capture()))
+            << "after " << change;
         EXPECT_EQ(drawCalls == 0, change.starts_with("nothing")) << "after " << change;
     }
 }

@@ -25,7 +25,8 @@ void recolor(Material& material, const Pen& pen) {
 
 }  // namespace
 
-Canvas::Canvas(Device& device) : _device(device), _white(whitePixel()), _list(&_lists.emplace_back()) {}
+Canvas::Canvas(Device& device)
+    : _device(device), _white(whitePixel()), _list(&_lists.emplace_back()), _tint{WHITE, 1, premultiplied(WHITE, 1)} {}
 
 void Canvas::reset(const Box& limit) {
     _depth = 0;
@@ -127,9 +128,13 @@ void Canvas::addRect(const Pen& pen, Ink ink, const Rect& area, Color color) {
     if (ink.opaque && pen.alpha == 1 && pen.recolor == Material::NO_EFFECT) {
         ink.material.blending = REPLACE;
     }
+    // Most quads have the colour of the one before.
+    if (color != _tint.color || pen.alpha != _tint.alpha) {
+        _tint = {color, pen.alpha, premultiplied(color, pen.alpha)};
+    }
     const Matrix& toPixels = pen.transform;
     const Rect& uv = ink.uv;
-    const auto packed = premultiplied(color, pen.alpha);
+    const auto packed = _tint.packed;
     const std::array<PackedVertex, 4> quad{
         {{toPixels.map(area.topLeft()), uv.topLeft(), packed},
          {toPixels.map(Point{area.right(), area.y}), {uv.right(), uv.y}, packed},

@@ -65,6 +65,12 @@ private:
     std::size_t _depth = 0;
     DrawList* _list;
     std::vector<PackedVertex> _packed;
+    struct Tint {
+        Color color;
+        float alpha;
+        std::array<std::uint8_t, 4> packed;
+    };
+    Tint _tint;  // the last colour, and what it came to
 };
 
 }  // namespace pellamor::gl

@@ -14,6 +14,11 @@ constexpr std::size_t MAX_VERTICES = 65536;
 /// Beyond this share of the window, mending a kept frame and copying it out costs more than drawing the window anew.
 constexpr float MOST_TO_MEND = 0.5F;
 
+/// Beyond this share of the window, the kept picture of the lowest batches is not mended but given up.
+constexpr float MOST_TO_MEND_BELOW = 0.25F;
+/// What copying the kept picture of the lowest batches costs, in pixels drawn, for each pixel of the window.
+constexpr float COPY_COST = 0.1F;
+
 /// By `BlendFactor`.
 constexpr std::array<GLenum, 10> FACTORS{GL_ZERO,      GL_ONE,
                                          GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
@@ -51,6 +56,36 @@ void describeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
     // With a buffer bound, GL takes the attribute's offset in the guise of a pointer.
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(PackedVertex),
                           reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// Pixel for pixel, the part of one target to the same place on another; both keep their rows from the top.
+void copy(const Target& from, const Target& to, const Box& part) {
+    const auto left = static_cast<int>(part.left);
+    const auto top = static_cast<int>(part.top);
+    const auto right = static_cast<int>(part.right);
+    const auto bottom = static_cast<int>(part.bottom);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// A target that keeps its rows from the top onto the window, which counts them from the bottom. The window's own
+/// memory holds them from the top too, so the renderer can copy the rows as they are rather than draw them; for that
+/// no scissor may be on.
+void putOnWindow(const Target& from, int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+float areaOf(std::span<const Box> boxes) {
+    float area = 0;
+    for (const Box& box : boxes) {
+        area += box.width() * box.height();
+    }
+    return area;
 }
 
 void setBlending(Blending blending) {
@@ -104,7 +139,7 @@ int Device::addEffect(const Effect& effect) {
 
 void Device::draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha) {
     const Box whole{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
-    drawParts(list, area, target, clearAlpha, {&whole, 1}, target.framebuffer == 0);
+    drawParts(list.batches(), area, target, clearAlpha, {&whole, 1}, target.framebuffer == 0);
 }
 
 void Device::show(DrawList& list, int width, int height) {
@@ -118,39 +153,95 @@ void Device::show(DrawList& list, int width, int height) {
             return factor == BlendFactor::DestinationAlpha || factor == BlendFactor::OneMinusDestinationAlpha;
         });
     });
-    if ((_damaged.size() == 1 && _damaged.front() == window) || readsAlphaBelow) {
+    const std::span batches = list.batches();
+    const bool whole = (_damaged.size() == 1 && _damaged.front() == window) || readsAlphaBelow;
+    if (readsAlphaBelow) {
+        _bottomBatches = 0;
+    } else if (whole) {
+        keepBottom(list, window);
+    } else if (!_damaged.empty()) {
+        mendBottom(list, _bottomBatches, window);
+    }
+    // Drawn on the window after a copy into it, the software renderer held on to the sheets of scenes long closed for
+    // many frames (50 MB more at the peak of five rounds of every game); drawn on the kept frame, it does not.
+    if (whole && _bottomBatches == 0) {
         _frameIsShown = false;
         draw(list, window, {.width = width, .height = height}, 1);
     } else {
         const bool wasShown = _frameIsShown && _frame.width == width && _frame.height == height;
-        const Target& kept = frame(width, height);
-        if (!wasShown) {
+        const Target& kept = sized(_frame, width, height);
+        if (!wasShown || whole) {
             _damaged.assign(1, window);
         }
         if (!_damaged.empty()) {
-            drawParts(list, window, kept, 1, _damaged, true);
+            drawParts(batches.subspan(_bottomBatches), window, kept, 1, _damaged, false,
+                      _bottomBatches > 0 ? Ground::Bottom : Ground::Cleared);
         }
         _frameIsShown = true;
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        putOnWindow(kept, width, height);
     }
     _damage.remember(list, _effects, window);
     _sheets.forgetChanges();
 }
 
-const Target& Device::frame(int width, int height) {
-    if (_frame.width != width || _frame.height != height) {
-        glDeleteFramebuffers(1, &_frame.framebuffer);
-        glDeleteTextures(1, &_frame.texture);
-        _frame = makeTarget(width, height);
+void Device::keepBottom(const DrawList& list, const Box& window) {
+    const std::span batches = list.batches();
+    const float windowArea = window.width() * window.height();
+    // What each choice spares: the pixels of the batches below it, less those of them that changed, drawn again.
+    float below = 0;
+    float most = 0;
+    std::size_t best = 0;
+    for (std::size_t count = 1; count < batches.size(); ++count) {
+        for (const Box& piece : batches[count - 1].pieces) {
+            below += piece.width() * piece.height();
+        }
+        _damage.compareBelow(list, count, _effects, window, MOST_TO_MEND_BELOW * windowArea, _bottomDamage);
+        if (_bottomDamage.size() == 1 && _bottomDamage.front() == window) {
+            continue;
+        }
+        const float spared = below - 2 * areaOf(_bottomDamage) - windowArea * COPY_COST;
+        if (spared > most) {
+            most = spared;
+            best = count;
+        }
     }
-    return _frame;
+    if (best < _bottomBatches) {
+        _bottomBatches = 0;
+    }
+    mendBottom(list, _bottomBatches, window);
+    if (best > _bottomBatches) {
+        // Batches drawn one after the other on what the lower ones left come out as they would have in one go.
+        const Target& bottom = sized(_bottom, static_cast<int>(window.width()), static_cast<int>(window.height()));
+        drawParts(batches.subspan(_bottomBatches, best - _bottomBatches), window, bottom, 1, {&window, 1}, false,
+                  _bottomBatches > 0 ? Ground::Kept : Ground::Cleared);
+        _bottomBatches = best;
+    }
 }
 
-void Device::drawParts(const DrawList& list, const Box& area, const Target& target, float clearAlpha,
-                       std::span<const Box> parts, bool upward) {
+void Device::mendBottom(const DrawList& list, std::size_t count, const Box& window) {
+    if (count == 0) {
+        return;
+    }
+    const float windowArea = window.width() * window.height();
+    _damage.compareBelow(list, count, _effects, window, MOST_TO_MEND_BELOW * windowArea, _bottomDamage);
+    if (_bottomDamage.size() == 1 && _bottomDamage.front() == window) {
+        _bottomBatches = 0;
+    } else if (!_bottomDamage.empty()) {
+        drawParts(list.batches().first(count), window, _bottom, 1, _bottomDamage, false);
+    }
+}
+
+const Target& Device::sized(Target& target, int width, int height) {
+    if (target.width != width || target.height != height) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+        target = makeTarget(width, height, true);
+    }
+    return target;
+}
+
+void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area, const Target& target,
+                       float clearAlpha, std::span<const Box> parts, bool upward, Ground ground) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
@@ -169,10 +260,16 @@ void Device::drawParts(const DrawList& list, const Box& area, const Target& targ
 
     for (const Box& part : parts) {
         scissor(part);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (ground == Ground::Cleared) {
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else if (ground == Ground::Bottom) {
+            copy(_bottom, target, part);
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+            glEnable(GL_SCISSOR_TEST);
+        }
         const Box shown = area.intersected(
             {area.left + part.left, area.top + part.top, area.left + part.right, area.top + part.bottom});
-        for (const DrawList::Batch& batch : list.batches()) {
+        for (const DrawList::Batch& batch : batches) {
             const Box cut = shown.intersected(batch.scissor);
             if (cut.isEmpty() || !batch.bounds.overlaps(cut)) {
                 continue;

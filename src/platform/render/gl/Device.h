@@ -25,7 +25,8 @@ public:
     /// Clears the target to black of that alpha, and draws the part of the list inside `area` at its top left corner.
     void draw(const DrawList& list, const Box& area, const Target& target, float clearAlpha = 0);
     /// Puts the frame on the window, which has that many pixels, black behind the list. Where the list is the last
-    /// frame's, that frame's pixels are kept instead of drawn again.
+    /// frame's, that frame's pixels are kept instead of drawn again; what the lowest batches draw is copied from a
+    /// picture of them alone, mended where they changed.
     void show(DrawList& list, int width, int height);
     /// What a layer drawn from the list inside that area will hold.
     std::uint64_t fingerprint(const DrawList& list, const Box& area) {
@@ -36,13 +37,21 @@ public:
     int drawCalls() const { return _drawCalls; }
 
 private:
+    /// What a part holds before the batches are drawn on it.
+    enum class Ground : std::uint8_t { Cleared, Kept, Bottom };
+
     void use(const Material& material, const std::array<float, 4>& projection);
     void drawQuads(std::span<const PackedVertex> vertices);
     /// Draws only inside the parts, of the target's pixels, and with the rows of the window when `upward`.
-    void drawParts(const DrawList& list, const Box& area, const Target& target, float clearAlpha,
-                   std::span<const Box> parts, bool upward);
-    /// Keeps a frame of the window's size that later frames only mend.
-    const Target& frame(int width, int height);
+    void drawParts(std::span<const DrawList::Batch> batches, const Box& area, const Target& target, float clearAlpha,
+                   std::span<const Box> parts, bool upward, Ground ground = Ground::Cleared);
+    /// For a frame drawn whole: keeps a picture of as many of its lowest batches as spares most drawing, which later
+    /// frames only mend where those batches changed, or none.
+    void keepBottom(const DrawList& list, const Box& window);
+    /// Brings the picture of the lowest `count` batches up to this frame, or gives it up when too much of it changed.
+    void mendBottom(const DrawList& list, std::size_t count, const Box& window);
+    /// A target of the window's size, only ever copied to the window, made anew when the window has another.
+    static const Target& sized(Target& target, int width, int height);
 
     SheetUploader _sheets;
     TargetPool _targets;
@@ -55,6 +64,9 @@ private:
     FrameDamage _damage{_sheets.changedTextures()};
     Target _frame;
     bool _frameIsShown = false;  // it holds what the window last showed
+    Target _bottom;              // the lowest batches of the frame alone
+    std::size_t _bottomBatches = 0;
+    std::vector<Box> _bottomDamage;
     std::vector<Box> _damaged;
     std::vector<PackedVertex> _someVertices;
 };

@@ -15,12 +15,18 @@ void DrawList::reset(const Box& limit) {
     _used = 0;
     _firstShown = 0;
     _limit = limit;
+    _topIsAlone = Known::Unknown;
+}
+
+bool DrawList::isTopAlone() const {
+    const Material& material = _batches[_used - 1].material;
+    return std::none_of(_batches.begin() + static_cast<std::ptrdiff_t>(_used - std::min(_used, MAX_BATCHES_BACK)),
+                        _batches.begin() + static_cast<std::ptrdiff_t>(_used - 1),
+                        [&](const Batch& batch) { return batch.material == material; });
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, const Box& shown, const Box* cut) {
-    const auto suits = [&](const Batch& batch) {
-        return batch.material == material && (cut ? batch.scissor == *cut : batch.scissor.contains(shown));
-    };
+    const auto suits = [&](const Batch& batch) { return DrawList::suits(batch, material, shown, cut); };
     std::size_t lowest = _used - std::min(_used, MAX_BATCHES_BACK);
     while (lowest < _used && !suits(_batches[lowest])) {
         ++lowest;
@@ -47,6 +53,7 @@ DrawList::Batch& DrawList::startBatch(const Material& material, const Box& sciss
         _batches.emplace_back();
     }
     Batch& batch = _batches[_used++];
+    _topIsAlone = Known::Unknown;
     batch.material = material;
     batch.scissor = scissor;
     batch.bounds = {};

@@ -33,6 +33,7 @@ public:
     template <class Vertices>
     void add(const Material& material, const Box& clip, const Vertices& vertices) {
         Box box;
+#pragma GCC unroll 4
         for (const PackedVertex& vertex : vertices) {
             box.include(vertex.position);
         }
@@ -42,7 +43,8 @@ public:
         }
 
         // Only what crosses the edge of its clip needs that very scissor.
-        Batch& batch = batchFor(material, shown, clip.contains(box) ? nullptr : &clip);
+        const Box* cut = clip.contains(box) ? nullptr : &clip;
+        Batch& batch = topTakes(material, shown, cut) ? _batches[_used - 1] : batchFor(material, shown, cut);
         batch.bounds.include(shown);
         if (batch.pieces.size() < MAX_PIECES) {
             batch.pieces.push_back(shown);
@@ -57,12 +59,15 @@ public:
     }
 
     /// Those that can be seen.
-    std::span<const Batch> batches() const { return {_batches.data() + _firstShown, _used - _firstShown}; }
+    std::span<const Batch> batches() const {
+        return {_batches.data() + _firstShown, _used - _firstShown};
+    }
     /// Trades the batches for others, which the next `reset` empties; those shown are from `firstShown` to `used`.
     void swapBatches(std::vector<Batch>& batches, std::size_t& firstShown, std::size_t& used) {
         std::swap(_batches, batches);
         std::swap(_firstShown, firstShown);
         std::swap(_used, used);
+        _topIsAlone = Known::Unknown;
     }
     /// The whole pixels that anything was drawn on.
     Box bounds() const;
@@ -72,6 +77,23 @@ private:
     static constexpr std::size_t MAX_BATCHES_BACK = 64;
     static constexpr std::size_t MAX_PIECES = 256;
 
+    enum class Known : std::uint8_t { Unknown, No, Yes };
+
+    static bool suits(const Batch& batch, const Material& material, const Box& shown, const Box* cut) {
+        return batch.material == material && (cut ? batch.scissor == *cut : batch.scissor.contains(shown));
+    }
+    /// Whether `batchFor` would choose the topmost batch, found without its search: most quads follow the last one.
+    bool topTakes(const Material& material, const Box& shown, const Box* cut) {
+        if (_used == 0 || !suits(_batches[_used - 1], material, shown, cut)) {
+            return false;
+        }
+        if (_topIsAlone == Known::Unknown) {
+            _topIsAlone = isTopAlone() ? Known::Yes : Known::No;
+        }
+        return _topIsAlone == Known::Yes;
+    }
+    /// Whether no other batch within reach of the search has the topmost one's material.
+    bool isTopAlone() const;
     Batch& batchFor(const Material& material, const Box& shown, const Box* cut);
     /// Whether the vertices make one quad that exactly fills the box around it.
     template <class Vertices>
@@ -96,6 +118,7 @@ private:
     std::size_t _used = 0;
     std::size_t _firstShown = 0;
     Box _limit;
+    Known _topIsAlone = Known::Unknown;
 };
 
 }  // namespace pellamor::gl

@@ -106,7 +106,30 @@ bool FrameDamage::changedTexture(const Material& material, const std::vector<Eff
                                                                        changed(effects[material.effect].map)));
 }
 
+bool FrameDamage::alike(const DrawList::Batch& last, const DrawList::Batch& now,
+                        const std::vector<Effect>& effects) const {
+    return sameMaterial(last.material, now.material, effects) && last.scissor == now.scissor &&
+           !changedTexture(now.material, effects);
+}
+
 void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
+                          std::vector<Box>& damage) const {
+    compare(list.batches(), lastBatches(), effects, window, enough, damage);
+}
+
+void FrameDamage::compareBelow(const DrawList& list, std::size_t count, const std::vector<Effect>& effects,
+                               const Box& window, float enough, std::vector<Box>& damage) const {
+    const std::span now = list.batches();
+    const std::span last = lastBatches();
+    if (now.size() < count || last.size() < count) {
+        damage.assign(1, window);
+        return;
+    }
+    compare(now.first(count), last.first(count), effects, window, enough, damage);
+}
+
+void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const DrawList::Batch> last,
+                          const std::vector<Effect>& effects, const Box& window, float enough,
                           std::vector<Box>& damage) const {
     damage.clear();
     if (!_known || window != _window) {
@@ -140,26 +163,20 @@ void FrameDamage::compare(const DrawList& list, const std::vector<Effect>& effec
     const auto spoilAll = [&](const DrawList::Batch& batch) { return std::ranges::any_of(batch.pieces, spoil); };
     const auto giveUp = [&] { damage.assign(1, window); };
 
-    const std::span now = list.batches();
-    const std::span last(_last.data() + _lastShown, _lastUsed - _lastShown);
-    const auto alike = [&](const DrawList::Batch& before, const DrawList::Batch& after) {
-        return sameMaterial(before.material, after.material, effects) && before.scissor == after.scissor &&
-               !changedTexture(after.material, effects);
-    };
     // A batch that came or went in between leaves the order of the others as it was.
     std::size_t before = 0;
     std::size_t after = 0;
     while (before < last.size() && after < now.size()) {
-        if (!alike(last[before], now[after])) {
+        if (!alike(last[before], now[after], effects)) {
             std::size_t gone = 1;
             std::size_t come = 1;
             for (std::size_t ahead = 1; ahead <= LOOK_AHEAD; ++ahead) {
-                if (before + ahead < last.size() && alike(last[before + ahead], now[after])) {
+                if (before + ahead < last.size() && alike(last[before + ahead], now[after], effects)) {
                     come = 0;
                     gone = ahead;
                     break;
                 }
-                if (after + ahead < now.size() && alike(last[before], now[after + ahead])) {
+                if (after + ahead < now.size() && alike(last[before], now[after + ahead], effects)) {
                     gone = 0;
                     come = ahead;
                     break;

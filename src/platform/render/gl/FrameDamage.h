@@ -17,14 +17,22 @@ public:
     /// again. Once they cover `enough` square pixels, the rest is not looked at and the damage is the whole window.
     void compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
                  std::vector<Box>& damage) const;
+    /// The same for the lowest `count` batches alone, this frame's against the last's.
+    void compareBelow(const DrawList& list, std::size_t count, const std::vector<Effect>& effects, const Box& window,
+                      float enough, std::vector<Box>& damage) const;
     /// Keeps the frame that was shown, for the next comparison; the list takes over the memory of the last.
     void remember(DrawList& list, const std::vector<Effect>& effects, const Box& window);
     /// A digest of what a list draws inside an area, which tells a layer's pixels from those of another frame.
     std::uint64_t fingerprint(const DrawList& list, const Box& area, const std::vector<Effect>& effects);
 
 private:
+    void compare(std::span<const DrawList::Batch> now, std::span<const DrawList::Batch> last,
+                 const std::vector<Effect>& effects, const Box& window, float enough, std::vector<Box>& damage) const;
     bool sameMaterial(const Material& last, const Material& now, const std::vector<Effect>& effects) const;
     bool changedTexture(const Material& material, const std::vector<Effect>& effects) const;
+    /// Whether the two batches draw alike, quads aside.
+    bool alike(const DrawList::Batch& last, const DrawList::Batch& now, const std::vector<Effect>& effects) const;
+    std::span<const DrawList::Batch> lastBatches() const { return {_last.data() + _lastShown, _lastUsed - _lastShown}; }
 
     std::vector<DrawList::Batch> _last;
     std::size_t _lastShown = 0;

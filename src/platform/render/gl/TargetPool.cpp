@@ -1,8 +1,11 @@
 #include "platform/render/gl/TargetPool.h"
 
 #include <GLES3/gl3.h>
+// After it, for its extensions.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace pellamor::gl {
 
@@ -16,16 +19,47 @@ int roundedUp(int length) {
     return (length + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
 }
 
+bool hasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        if (const auto* given = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index));
+            given && reinterpret_cast<const char*>(given) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Blue first, as windows commonly keep their pixels, where the renderer can draw on such a texture.
+bool attachBlueFirst(GLuint texture, int width, int height) {
+    static const bool canDraw = hasExtension("GL_EXT_texture_format_BGRA8888");
+    if (!canDraw) {
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 }  // namespace
 
-Target makeTarget(int width, int height) {
+Target makeTarget(int width, int height, bool forWindow) {
     Target target{.width = width, .height = height};
     glGenTextures(1, &target.texture);
-    glBindTexture(GL_TEXTURE_2D, target.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    if (!forWindow || !attachBlueFirst(target.texture, width, height)) {
+        if (forWindow) {
+            // A texture's format, once given, stays.
+            glDeleteTextures(1, &target.texture);
+            glGenTextures(1, &target.texture);
+        }
+        glBindTexture(GL_TEXTURE_2D, target.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    }
     return target;
 }
 

@@ -13,8 +13,10 @@ struct Target {
     int height = 0;
 };
 
-/// A texture of exactly that size, and a framebuffer to draw on it. What it holds at first is undefined.
-Target makeTarget(int width, int height);
+/// A texture of exactly that size, and a framebuffer to draw on it. What it holds at first is undefined. One made
+/// `forWindow` is only ever copied to the window, never sampled: it keeps its pixels in the order that windows keep
+/// theirs where the renderer allows it, which lets a software renderer copy it out as it is rather than draw it.
+Target makeTarget(int width, int height, bool forWindow = false);
 
 /// Lends textures to draw on, each until the end of the frame, and deletes those that have long gone unused.
 class TargetPool {
