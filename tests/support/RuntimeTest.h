@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BackgroundWork.h"
 #include "platform/Runtime.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Logger.h"
@@ -35,7 +36,8 @@ protected:
     /// The errors logged since the last call.
     std::string takeErrors() { return std::exchange(logged->errors, {}); }
 
-    /// Steps, letting requests finish between the steps, until the condition holds or that much game time has passed.
+    /// Steps, letting requests and background work finish between the steps, until the condition holds or that much
+    /// game time has passed.
     bool runUntil(const std::function<bool()>& condition, double seconds = 30) {
         constexpr double NETWORK_PATIENCE_SECONDS = 30;
         for (const double end = runtime.elapsed() + seconds; !condition(); runtime.step()) {
@@ -44,6 +46,9 @@ protected:
             }
             if (auto* http = runtime.find<HttpClient>()) {
                 http->awaitTransfers(NETWORK_PATIENCE_SECONDS);
+            }
+            if (auto* work = runtime.find<BackgroundWork>()) {
+                work->awaitAll();
             }
         }
         return true;

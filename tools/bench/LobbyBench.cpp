@@ -100,7 +100,8 @@ void openCachedLibrary(benchmark::State& state) {
     LobbyWorld world;
     const std::string fileName = LIBRARY + ".zkb";
     const Package package(fileName, readFile(libraryFile(LIBRARY)).value());
-    LibraryCache(fileName).store(package.bytes());
+    const LibraryCache cache(fileName);
+    cache.written(LibraryCache::write(cache.file(), package.bytes()));
     const Media media(package);
 
     std::vector<double> decoding;

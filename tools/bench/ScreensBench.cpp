@@ -2,12 +2,15 @@
 #include "bench/Timing.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
+#include "platform/log/Logger.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace pellamor {
@@ -20,6 +23,30 @@ drive::Settings atBenchSize() {
 }
 
 constexpr std::size_t FRAMES_BETWEEN_CHECKS = 97;
+
+/// The lines logged since the last `take`, from any thread.
+class LinesLogged final : public LogTarget {
+public:
+    void write(const LogEntry& entry) override {
+        const std::lock_guard lock(_mutex);
+        _lines += fmt::format("    {} {}: {}\n", levelName(entry.level), entry.name, entry.message);
+    }
+    std::string take() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_lines, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::string _lines;
+};
+
+/// With `BENCH_SLOW_MS` set, each frame that takes longer is written to the standard error stream with what it logged,
+/// and so is each frame that differs from the same drawn whole.
+double slowFrameMilliseconds() {
+    const char* value = std::getenv("BENCH_SLOW_MS");
+    return value ? std::stod(value) : 0;
+}
 
 /// The whole app, played by scripts, with every frame drawn as a window would draw it and timed from its step to the
 /// finished picture.
@@ -79,10 +106,18 @@ private:
     void drawn(const std::function<void()>& step) {
         gl::Renderer& renderer = Window::instance().surface().renderer();
         _steps.push_back(millisecondsOf(step));
-        _frames.push_back(_steps.back() + millisecondsOf([&] {
-                              renderer.drawToWindow(Stage::instance(), Screen::WIDTH, Screen::HEIGHT);
-                              glFinish();
-                          }));
+        const double drawing = millisecondsOf([&] {
+            renderer.drawToWindow(Stage::instance(), Screen::WIDTH, Screen::HEIGHT);
+            glFinish();
+        });
+        _frames.push_back(_steps.back() + drawing);
+        if (_slowFrame > 0) {
+            const std::string logged = _logged->take();
+            if (_frames.back() > _slowFrame) {
+                std::fprintf(stderr, "frame %zu: %.1f ms, step %.1f ms, drawing %.1f ms\n%s", _frames.size(),
+                             _frames.back(), _steps.back(), drawing, logged.c_str());
+            }
+        }
         _mostDrawCalls = std::max(_mostDrawCalls, renderer.drawCalls());
         if (_frames.size() % FRAMES_BETWEEN_CHECKS == 0) {
             _processorChecking += processorMilliseconds();
@@ -109,10 +144,17 @@ private:
         }
         ++_checkedFrames;
         _differingFrames += alike ? 0 : 1;
+        if (!alike && _slowFrame > 0) {
+            std::fprintf(stderr, "frame %zu differs from the same drawn whole\n", _frames.size());
+        }
     }
 
     std::ostringstream _output;
     drive::Session _session{atBenchSize(), _output};
+    double _slowFrame = slowFrameMilliseconds();
+    std::shared_ptr<LinesLogged> _logged = std::make_shared<LinesLogged>();
+    std::optional<LogConnection> _logging = _slowFrame > 0 ? std::optional<LogConnection>(std::in_place, _logged)
+                                                           : std::nullopt;
     std::vector<double> _frames;
     std::vector<double> _steps;
     int _mostDrawCalls = 0;

@@ -3,6 +3,7 @@
 #include "core/bag/Bag.h"
 #include "core/utils/Numbers.h"
 #include "drive/Arguments.h"
+#include "platform/BackgroundWork.h"
 #include "platform/display/Stage.h"
 #include "platform/extensions/sandbox/SandboxFacebook.h"
 #include "platform/http/HttpClient.h"
@@ -47,6 +48,7 @@ void Session::powerOn() {
     // A later run draws afresh, and its clock goes on from where the last one stopped.
     _runtime.emplace(_settings.seed + _runs++);
     HttpClient::instance().moveOnlyWhenAwaited();
+    BackgroundWork::instance().answerOnlyWhenAwaited();
     if (_launcher) {
         _runtime->setClock(std::make_unique<SteppedClock>(_nowMillis));
     } else {
@@ -111,6 +113,9 @@ void Session::awaitAnswers() {
     _nowMillis = wallClock().epochMillis();
     if (auto* http = _runtime->find<HttpClient>()) {
         http->awaitTransfers(NETWORK_PATIENCE);
+    }
+    if (auto* work = _runtime->find<BackgroundWork>()) {
+        work->awaitAll();
     }
 }
 

@@ -42,6 +42,7 @@ bool HttpClient::moveData() {
         for (const auto& transfer : _transfers) {
             if (message->msg == CURLMSG_DONE && transfer->uses(message->easy_handle)) {
                 transfer->end(message->data.result);
+                transfer->prepare(*this);
             }
         }
     }

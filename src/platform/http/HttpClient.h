@@ -51,6 +51,9 @@ struct HttpHandlers {
     std::function<void(int status)> onStatus;
     /// The total is 0 while it is unknown.
     std::function<void(std::int64_t loaded, std::int64_t total)> onProgress;
+    /// Work on a successful answer away from the frames, as soon as it has come, which may take from it what it
+    /// keeps; `onDone` is told once it is done. It must touch nothing that the frames use.
+    std::function<void(HttpResponse& response)> prepare;
 };
 
 /// Sends requests side by side, without blocking the frame, also while the app is inactive.

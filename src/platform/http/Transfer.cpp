@@ -1,5 +1,7 @@
 #include "platform/http/Transfer.h"
 
+#include "platform/BackgroundWork.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -119,8 +121,27 @@ void HttpClient::Transfer::end(CURLcode result) {
     }
 }
 
+void HttpClient::Transfer::prepare(const Owner& client) {
+    if (!_handlers.prepare || !_response.isSuccess()) {
+        return;
+    }
+    _receivedBytes = _response.body.size();
+    _preparing = std::make_shared<Preparing>();
+    _preparing->response = std::move(_response);
+    BackgroundWork::instance().run(client, [preparing = _preparing, prepare = _handlers.prepare]() -> Callback {
+        try {
+            prepare(preparing->response);
+        } catch (...) {
+            preparing->done.store(true, std::memory_order_release);
+            throw;
+        }
+        preparing->done.store(true, std::memory_order_release);
+        return nullptr;
+    });
+}
+
 void HttpClient::Transfer::tellProgress() {
-    const std::size_t loaded = _response.body.size();
+    const std::size_t loaded = _preparing ? _receivedBytes : _response.body.size();
     if (loaded > _toldBytes && _owner.isAlive()) {
         _toldBytes = loaded;
         curl_off_t total = 0;
@@ -132,6 +153,9 @@ void HttpClient::Transfer::tellProgress() {
 }
 
 void HttpClient::Transfer::tellOutcome() {
+    if (_preparing && _preparing->done.load(std::memory_order_acquire)) {
+        _response = std::move(_preparing->response);
+    }
     if (_response.status != 0 && _owner.isAlive()) {
         runLogged("a status handler", [&] { callIfSet(_handlers.onStatus, _response.status); });
     }

@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+
 namespace pellamor {
 
 /// What all transfers of a client share: the connections and the cookies.
@@ -29,7 +31,10 @@ public:
     void start();
     bool uses(const CURL* handle) const { return handle == _handle; }
     void end(CURLcode result);
-    bool hasEnded() const { return _ended; }
+    /// Hands a successful answer to the handlers' preparation, if they have one.
+    void prepare(const Owner& client);
+    /// Ended, and prepared if it was to be.
+    bool hasEnded() const { return _ended && (!_preparing || _preparing->done.load(std::memory_order_acquire)); }
     /// A download that nobody waits for any more.
     bool isAbandoned() const { return _request.method == HttpRequest::Method::Get && !_owner.isAlive(); }
 
@@ -37,6 +42,11 @@ public:
     void tellOutcome();
 
 private:
+    struct Preparing {
+        HttpResponse response;
+        std::atomic<bool> done = false;
+    };
+
     static std::size_t onData(const char* data, std::size_t size, std::size_t count, Transfer* self);
     void configure();
 
@@ -47,6 +57,8 @@ private:
     HttpResponse _response;
     CURL* _handle;
     curl_slist* _headers = nullptr;
+    std::shared_ptr<Preparing> _preparing;  // the answer, while it is away
+    std::size_t _receivedBytes = 0;
     std::size_t _toldBytes = 0;
     bool _started = false;
     bool _ended = false;

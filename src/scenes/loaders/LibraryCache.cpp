@@ -29,11 +29,18 @@ bool LibraryCache::isCurrent() const {
     return std::filesystem::exists(file(), ignored) && getBag(_fileName) == getAppVersion();
 }
 
-void LibraryCache::store(std::string_view bytes) const {
+std::optional<std::string> LibraryCache::write(const std::filesystem::path& file, std::string_view bytes) {
     try {
-        writeFile(file(), bytes);
+        writeFile(file, bytes);
     } catch (const std::system_error& error) {
-        LOG.warn("Could not cache {0}: {1}", _fileName, error.what());
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+void LibraryCache::written(const std::optional<std::string>& problem) const {
+    if (problem) {
+        LOG.warn("Could not cache {0}: {1}", _fileName, *problem);
         return;
     }
     LOG.info("File is saved with success on storage directory: {0}", _fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace pellamor {
@@ -16,8 +17,12 @@ public:
     std::filesystem::path file() const;
     bool isCurrent() const;
 
-    /// A failure is only logged: the library is downloaded again next time.
-    void store(std::string_view bytes) const;
+    /// Writes a copy, which is not trusted until `written` says so. It touches nothing that the frames use, so it may
+    /// run away from them.
+    static std::optional<std::string> write(const std::filesystem::path& file, std::string_view bytes);
+    /// Trusts the copy that `write` wrote, or logs what kept it from writing: the library is then downloaded again
+    /// next time.
+    void written(const std::optional<std::string>& problem) const;
     void drop() const;
 
 private:

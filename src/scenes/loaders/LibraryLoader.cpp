@@ -39,9 +39,8 @@ std::shared_ptr<const Json> readJson(const Package& package, const std::string& 
     }
 }
 
-Texture readBitmap(const Package& package, const std::string& id, TextureOptions options = {}) {
-    const std::string asset = id + "_bitmap";
-    return Texture::fromImage(asset, package.read(asset), options);
+std::string bitmapOf(std::string_view id) {
+    return std::string(id) + "_bitmap";
 }
 
 Texture readCompressed(const Package& package, const std::string& id, TextureOptions options = {}) {
@@ -88,8 +87,9 @@ void LibraryLoader::load() {
     throw std::logic_error("LibraryLoader.load() - This method should be overriden by subclass");
 }
 
-void LibraryLoader::build(const Package& package) {
+void LibraryLoader::build(const Package& package, DecodedPictures ahead) {
     _name = package.name();
+    _ahead = std::move(ahead);
     const std::ptrdiff_t earlierGlobals = std::ssize(globalAtlases());
     try {
         readDescriptorAndRules(package);
@@ -102,11 +102,52 @@ void LibraryLoader::build(const Package& package) {
     } catch (...) {
         // Left there, the atlases of a broken copy would hide those of a sound one.
         globalAtlases().erase(globalAtlases().begin() + earlierGlobals, globalAtlases().end());
+        _ahead = {};
         release();
         throw;
     }
+    _ahead = {};
     _isLoaded = true;
     LocalizationProvider::localize();
+}
+
+DecodedPictures LibraryLoader::decodePictures(const Package& package) {
+    DecodedPictures decoded;
+    const auto decode = [&](const std::string& id, TextureOptions options) {
+        const std::string asset = bitmapOf(id);
+        decoded.byAsset[asset] = {Texture::fromImage(asset, package.read(asset), options), options};
+    };
+    try {
+        const auto descriptor = readJson(package, "gameDescriptor");
+        if (json::has(*descriptor, "atlases")) {
+            for (const std::string& id : namesIn(*descriptor, "atlases", "id")) {
+                if (package.has(bitmapOf(id))) {
+                    decode(id, {});
+                }
+            }
+        }
+        for (const std::string& name : namesIn(*descriptor, "fonts", "name")) {
+            if (package.has(bitmapOf(name))) {
+                decode(name, MIPMAPPED);
+            }
+        }
+        for (const std::string& name : namesIn(*descriptor, "particles", "name")) {
+            decode(name, MIPMAPPED);
+        }
+    } catch (const std::exception&) {
+        // The build decodes it again, and says what is wrong with it.
+    }
+    return decoded;
+}
+
+Texture LibraryLoader::readBitmap(const Package& package, const std::string& id, TextureOptions options) {
+    const std::string asset = bitmapOf(id);
+    const auto found = _ahead.byAsset.find(asset);
+    if (found != _ahead.byAsset.end() && found->second.options.mipmaps == options.mipmaps &&
+        found->second.options.density == options.density) {
+        return std::move(_ahead.byAsset.extract(found).mapped().texture);
+    }
+    return Texture::fromImage(asset, package.read(asset), options);
 }
 
 void LibraryLoader::buildScenes(std::string_view descriptor) {
@@ -128,7 +169,7 @@ void LibraryLoader::readAtlases(const Package& package) {
     }
     std::vector<TextureAtlas>& atlases = _gameDescriptor->contains("global_atlases") ? globalAtlases() : _atlases;
     for (const std::string& id : namesIn(*_gameDescriptor, "atlases", "id")) {
-        const Texture sheet = package.has(id + "_bitmap") ? readBitmap(package, id) : readCompressed(package, id);
+        const Texture sheet = package.has(bitmapOf(id)) ? readBitmap(package, id) : readCompressed(package, id);
         atlases.push_back(readAtlas(package, id, sheet));
     }
     for (const std::string& id : namesIn(*_gameDescriptor, "atfs", "id")) {
@@ -138,7 +179,7 @@ void LibraryLoader::readAtlases(const Package& package) {
 
 void LibraryLoader::readFonts(const Package& package) {
     for (const std::string& name : namesIn(*_gameDescriptor, "fonts", "name")) {
-        const Texture glyphs = package.has(name + "_bitmap") ? readBitmap(package, name, MIPMAPPED) : getTexture(name);
+        const Texture glyphs = package.has(bitmapOf(name)) ? readBitmap(package, name, MIPMAPPED) : getTexture(name);
         Fonts::instance().registerBitmapFont(name, glyphs, package.read(name + "_XML"));
         _fonts.push_back(name);
     }

@@ -24,6 +24,15 @@ struct LibraryProgress {
     std::string url;              ///< the library's file name
 };
 
+/// A package's pictures, decoded before its library is built, by the names of their assets.
+struct DecodedPictures {
+    struct Picture {
+        Texture texture;
+        TextureOptions options;
+    };
+    std::map<std::string, Picture, std::less<>> byAsset;
+};
+
 struct LoadedLibrary {
     LibraryLoader& loader;
     std::string url;  ///< the library's file name
@@ -53,8 +62,11 @@ public:
     bool isLoaded() const { return _isLoaded; }
 
     /// Builds the library from an opened package, at once and without a callback. What is wrong with the package is
-    /// thrown, and the library is left empty.
-    void build(const Package& package);
+    /// thrown, and the library is left empty. It takes the pictures that were decoded ahead and decodes the rest.
+    void build(const Package& package, DecodedPictures ahead = {});
+    /// Decodes the pictures that `build` would decode, as far as it can: on any fault it stops, and `build` meets the
+    /// fault as it would have. It touches nothing else, so it may run away from the frames.
+    static DecodedPictures decodePictures(const Package& package);
     /// Builds the scenes of a descriptor's text over the atlases that were set by hand.
     void buildScenes(std::string_view descriptor);
     const SceneParser& sceneParser() const { return _sceneParser; }
@@ -125,6 +137,7 @@ private:
     void readFonts(const Package& package);
     void readParticles(const Package& package);
     void readSounds(const Package& package);
+    Texture readBitmap(const Package& package, const std::string& id, TextureOptions options = {});
     /// Notes an object that has to be disposed with us.
     void adopt(const Ref<DisplayObject>& built);
     void release();
@@ -141,6 +154,7 @@ private:
     Scenes _disposedScenes;  // in memory for as long as we are, so that a late call on one is harmless
     std::vector<std::weak_ptr<DisplayObject>> _built;
     SceneParser _sceneParser;
+    DecodedPictures _ahead;  // while building
     bool _isLoaded = false;
 };
 

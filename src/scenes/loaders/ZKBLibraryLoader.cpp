@@ -1,6 +1,7 @@
 #include "scenes/loaders/ZKBLibraryLoader.h"
 
 #include "core/Config.h"
+#include "platform/BackgroundWork.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/Url.h"
 #include "platform/log/Logger.h"
@@ -51,17 +52,49 @@ void ZKBLibraryLoader::load() {
     } else if (!_url.empty()) {
         download();
     } else {
-        post([this] { finish(open(_class.value_or(""))); });
+        openLater(_class.value_or(""), [this](const auto& problem) { finish(problem); });
     }
 }
 
-void ZKBLibraryLoader::readCache() {
-    readFileLater(*this, LibraryCache(_fileName).file(), guard(&ZKBLibraryLoader::onCacheRead),
-                  guard(&ZKBLibraryLoader::reportProgress));
+ZKBLibraryLoader::Read ZKBLibraryLoader::readPackage(const std::string& fileName, std::string bytes,
+                                                     const std::optional<std::filesystem::path>& cacheFile) {
+    Read read;
+    try {
+        read.package = std::make_shared<Package>(fileName, std::move(bytes));
+    } catch (const std::exception& error) {
+        read.problem = describeException(error);
+        return read;
+    }
+    read.pictures = decodePictures(*read.package);
+    if (cacheFile) {
+        read.writeProblem = LibraryCache::write(*cacheFile, read.package->bytes());
+        read.isWritten = !read.writeProblem;
+    }
+    return read;
 }
 
-void ZKBLibraryLoader::onCacheRead(std::optional<std::string> bytes) {
-    const auto problem = bytes ? open(*std::move(bytes)) : "it cannot be read";
+void ZKBLibraryLoader::readCache() {
+    BackgroundWork::instance().run(*this,
+                                   [this, file = LibraryCache(_fileName).file(), name = _fileName]() -> Callback {
+                                       std::optional<std::string> bytes = readFile(file);
+                                       if (!bytes) {
+                                           return [this] { onCacheRead(std::nullopt, {}); };
+                                       }
+                                       const auto size = std::ssize(*bytes);
+                                       return [this, size, read = readPackage(name, *std::move(bytes))]() mutable {
+                                           onCacheRead(size, std::move(read));
+                                       };
+                                   });
+}
+
+void ZKBLibraryLoader::onCacheRead(std::optional<std::int64_t> size, Read read) {
+    if (size) {
+        reportProgress(*size, *size);
+        if (isDisposed()) {
+            return;
+        }
+    }
+    const auto problem = size ? open(std::move(read)) : "it cannot be read";
     if (!problem) {
         finish(problem);
         return;
@@ -75,26 +108,34 @@ void ZKBLibraryLoader::onCacheRead(std::optional<std::string> bytes) {
 
 void ZKBLibraryLoader::download() {
     LOG.info("Loading {0}", _url);
+    // The package is read as soon as it has come, away from the frames, and opened when the answer is told.
+    const auto read = std::make_shared<Read>();
+    const auto cacheFile =
+        _fileName.empty() ? std::nullopt : std::optional<std::filesystem::path>(LibraryCache(_fileName).file());
     try {
         HttpClient::instance().send(
             *this, {.url = _url},
-            {.onDone = guard(&ZKBLibraryLoader::onDownloaded),
+            {.onDone = guard([this, read](HttpResponse response) { onDownloaded(std::move(response), *read); }),
              .onStatus = [](int status) { LOG.debug("ZKBLibraryLoader: HttpsStatusEvent: {0}", status); },
-             .onProgress = guard(&ZKBLibraryLoader::reportProgress)});
+             .onProgress = guard(&ZKBLibraryLoader::reportProgress),
+             .prepare =
+                 [read, name = _fileName, cacheFile](HttpResponse& response) {
+                     *read = readPackage(name, std::move(response.body), cacheFile);
+                 }});
     } catch (const std::exception& error) {
         LOG.debug("Error - {0}", error.what());
         post([this] { finish("its download did not start"); });
     }
 }
 
-void ZKBLibraryLoader::onDownloaded(HttpResponse response) {
+void ZKBLibraryLoader::onDownloaded(const HttpResponse& response, Read read) {
     if (!response.isSuccess()) {
         const std::string error = response.error.empty() ? fmt::format("status {}", response.status) : response.error;
         LOG.fatal("ZKBLibraryLoader IOError: {0} ({1})", error, _url);
         fail();
         return;
     }
-    const auto problem = open(std::move(response.body));
+    const auto problem = open(std::move(read));
     if (problem) {
         LOG.debug("ZKBLibraryLoader: UncaughtErrorEvent: {0}", *problem);
     }
@@ -105,17 +146,29 @@ void ZKBLibraryLoader::reportProgress(std::int64_t loaded, std::int64_t total) {
     callIfSet(_progressCallback, LibraryProgress{loaded, total, _fileName});
 }
 
-std::optional<std::string> ZKBLibraryLoader::open(std::string bytes) {
+void ZKBLibraryLoader::openLater(std::string bytes, Opened then) {
+    BackgroundWork::instance().run(
+        *this, [this, name = _fileName, bytes = std::move(bytes), then]() mutable -> Callback {
+            return [this, read = readPackage(name, std::move(bytes)), then]() mutable { then(open(std::move(read))); };
+        });
+}
+
+std::optional<std::string> ZKBLibraryLoader::open(Read read) {
+    if (read.problem) {
+        return read.problem;
+    }
     try {
-        const Package package(_fileName, std::move(bytes));
         LOG.info("ZKBLibraryLoader - Creating scene: {0} {1}", _fileName, _url);
-        build(package);
+        build(*read.package, std::move(read.pictures));
         LOG.debug("ZKBLibraryLoader - Created scene: {0} {1}", _fileName, _url);
-        if (!_fromStorage && !_fileName.empty()) {
-            LibraryCache(_fileName).store(package.bytes());
+        if (read.isWritten || read.writeProblem) {
+            LibraryCache(_fileName).written(read.writeProblem);
         }
         return std::nullopt;
     } catch (const std::exception& error) {
+        if (read.isWritten) {
+            LibraryCache(_fileName).drop();
+        }
         return describeException(error);
     }
 }

@@ -2,9 +2,12 @@
 
 #include "scenes/loaders/LibraryLoader.h"
 
+#include <filesystem>
+
 namespace pellamor {
 
 struct HttpResponse;
+class Package;
 
 /// A library in a package file, read from the device's cache or else downloaded and cached.
 ///
@@ -33,13 +36,30 @@ public:
     void load() override;
 
 private:
+    /// A package as it is read away from the frames: opened, with its pictures decoded, or what was wrong with it.
+    struct Read {
+        std::shared_ptr<Package> package;
+        DecodedPictures pictures;
+        std::optional<std::string> problem;
+        /// Whether it was written to the cache, and what kept it from that.
+        bool isWritten = false;
+        std::optional<std::string> writeProblem;
+    };
+    using Opened = std::function<void(const std::optional<std::string>& problem)>;
+
+    /// A download is written to the cache here too, to be trusted once it has been built.
+    static Read readPackage(const std::string& fileName, std::string bytes,
+                            const std::optional<std::filesystem::path>& cacheFile = std::nullopt);
+
     void readCache();
     void download();
-    void onCacheRead(std::optional<std::string> bytes);
-    void onDownloaded(HttpResponse response);
+    void onCacheRead(std::optional<std::int64_t> size, Read read);
+    void onDownloaded(const HttpResponse& response, Read read);
     void reportProgress(std::int64_t loaded, std::int64_t total);
+    /// Reads the package away from the frames, and then opens it.
+    void openLater(std::string bytes, Opened then);
     /// Builds the library, and caches a package that has proved sound. Answers what was wrong with it, if anything.
-    std::optional<std::string> open(std::string bytes);
+    std::optional<std::string> open(Read read);
     void finish(const std::optional<std::string>& problem);
     void fail();
 

@@ -1,8 +1,10 @@
 #include "core/sounds/SoundManager.h"
 #include "pack/library/Zip.h"
+#include "platform/AssetError.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
+#include "platform/render/TextureSheet.h"
 #include "platform/text/Fonts.h"
 #include "scenes/display/Button.h"
 #include "scenes/display/ParticleInfo.h"
@@ -11,6 +13,9 @@
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
+#include <set>
 
 namespace pellamor {
 namespace {
@@ -33,6 +38,12 @@ protected:
         auto library = make<LibraryLoader>();
         library->build(Package("plain", pack::zipEntries(entries)));
         return library;
+    }
+
+    static std::vector<std::string> assetsOf(const DecodedPictures& pictures) {
+        std::vector<std::string> assets;
+        std::ranges::copy(std::views::keys(pictures.byAsset), std::back_inserter(assets));
+        return assets;
     }
 
     static std::vector<float> widthsOf(const std::vector<Texture>& textures) {
@@ -115,6 +126,67 @@ TEST_F(LibraryLoaderTest, RegistersEveryKindOfAssetAndTakesItsOwnAwayAgain) {
     library->dispose();
     EXPECT_TRUE(Fonts::instance().hasBitmapFont("green_digits"));
     EXPECT_NE(sounds.findSound("builders_click", "sfx"), nullptr);
+}
+
+TEST_F(LibraryLoaderTest, TakesThePicturesDecodedAheadAndDecodesWhatIsMissingOrUnlike) {
+    openLibrary("shared_art");
+    const Package package("builders", readFile(libraryFile("builders")).value());
+    const auto sheetsOf = [](const LibraryLoader& library) {
+        std::set<const TextureSheet*> sheets;
+        for (const TextureAtlas& atlas : library.atlases()) {
+            sheets.insert(atlas.getTextures("").front().texture.sheet());
+        }
+        return sheets;
+    };
+    const auto sheetOf = [](const DecodedPictures& pictures, const std::string& asset) {
+        return pictures.byAsset.at(asset).texture.sheet();
+    };
+
+    DecodedPictures ahead = LibraryLoader::decodePictures(package);
+    EXPECT_THAT(assetsOf(ahead), ElementsAre("atlas1_bitmap", "atlas2_bitmap", "atlas3_bitmap", "gold_digits_bitmap",
+                                             "sparkles_bitmap"));
+    EXPECT_TRUE(ahead.byAsset.at("sparkles_bitmap").options.mipmaps);
+    const TextureSheet* atlas1 = sheetOf(ahead, "atlas1_bitmap");
+    const Texture keptAtlas3 = ahead.byAsset.at("atlas3_bitmap").texture;  // so that its address is not used again
+    const TextureSheet* atlas3 = keptAtlas3.sheet();
+    const TextureSheet* sparkles = sheetOf(ahead, "sparkles_bitmap");
+    auto library = make<LibraryLoader>();
+    library->build(package, ahead);
+    EXPECT_TRUE(sheetsOf(*library).contains(atlas1));
+    EXPECT_TRUE(sheetsOf(*library).contains(atlas3));
+    EXPECT_EQ(library->particle("sparkles").texFile.sheet(), sparkles);
+    library->dispose();
+
+    ahead.byAsset.erase("atlas3_bitmap");
+    ahead.byAsset.at("sparkles_bitmap").options.mipmaps = false;
+    library = make<LibraryLoader>();
+    library->build(package, ahead);
+    EXPECT_TRUE(sheetsOf(*library).contains(atlas1));
+    EXPECT_FALSE(sheetsOf(*library).contains(atlas3));
+    EXPECT_NE(library->particle("sparkles").texFile.sheet(), sparkles);
+    EXPECT_TRUE(library->particle("sparkles").texFile.sheet()->wantsMipmaps());
+}
+
+TEST_F(LibraryLoaderTest, APictureThatCannotBeDecodedAheadFailsTheBuildAsItWouldHave) {
+    const Package torn("torn",
+                       pack::zipEntries({{"gameDescriptor", R"({"atlases": [{"id": "fine"}, {"id": "sheet"}]})"},
+                                         {"fine_XML", describePlainAtlas({{"a"}})},
+                                         {"fine_bitmap", paintPlainAtlas({{"a"}}).encodePng()},
+                                         {"sheet_XML", describePlainAtlas({{"b"}})},
+                                         {"sheet_bitmap", "torn"}}));
+    const DecodedPictures ahead = LibraryLoader::decodePictures(torn);
+    EXPECT_THAT(assetsOf(ahead), ElementsAre("fine_bitmap"));
+    const auto failureOf = [&](DecodedPictures pictures) {
+        try {
+            make<LibraryLoader>()->build(torn, std::move(pictures));
+        } catch (const AssetError& error) {
+            return std::string(error.what());
+        }
+        return std::string("built");
+    };
+    EXPECT_THAT(failureOf(ahead), HasSubstr("sheet_bitmap"));
+    EXPECT_EQ(failureOf(ahead), failureOf({}));
+    EXPECT_TRUE(LibraryLoader::decodePictures(Package("bare", pack::zipEntries({{"math", "{}"}}))).byAsset.empty());
 }
 
 TEST_F(LibraryLoaderTest, GoesWithAllItBuiltEvenFromInsideAHandlerOfItsScene) {
