@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "platform/log/Logger.h"
+#include "platform/render/gl/Box.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -22,7 +23,11 @@ drive::Settings atBenchSize() {
     return settings;
 }
 
-constexpr std::size_t FRAMES_BETWEEN_CHECKS = 97;
+/// Every 97th frame, or every so many as `BENCH_CHECK_EVERY` says (1 checks them all, at the price of the timing).
+std::size_t framesBetweenChecks() {
+    const char* value = std::getenv("BENCH_CHECK_EVERY");
+    return value ? std::max(std::stoul(value), 1UL) : 97;
+}
 
 /// The lines logged since the last `take`, from any thread.
 class LinesLogged final : public LogTarget {
@@ -119,7 +124,7 @@ private:
             }
         }
         _mostDrawCalls = std::max(_mostDrawCalls, renderer.drawCalls());
-        if (_frames.size() % FRAMES_BETWEEN_CHECKS == 0) {
+        if (_frames.size() % _framesBetweenChecks == 0) {
             _processorChecking += processorMilliseconds();
             checkWindow(renderer);
             _processorChecking -= processorMilliseconds();
@@ -135,23 +140,33 @@ private:
         glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
         const Bitmap whole = renderer.capture(Stage::instance(), WIDTH, HEIGHT);
         const std::size_t row = std::size_t{WIDTH} * 4;
-        bool alike = true;
-        for (std::size_t y = 0; y < HEIGHT && alike; ++y) {
+        int differing = 0;
+        int most = 0;
+        gl::Box where;
+        for (std::size_t y = 0; y < HEIGHT; ++y) {
             // The window's rows run from the bottom, and it may have no alpha.
-            for (std::size_t x = 0; x < row && alike; ++x) {
-                alike = x % 4 == 3 || std::abs(shown[(HEIGHT - 1 - y) * row + x] - whole.pixels[y * row + x]) <= 2;
+            for (std::size_t x = 0; x < row; ++x) {
+                const int difference = std::abs(shown[(HEIGHT - 1 - y) * row + x] - whole.pixels[y * row + x]);
+                if (x % 4 != 3 && difference > 2) {
+                    ++differing;
+                    most = std::max(most, difference);
+                    where.include(Point{static_cast<float>(x / 4), static_cast<float>(y)});
+                }
             }
         }
         ++_checkedFrames;
-        _differingFrames += alike ? 0 : 1;
-        if (!alike && _slowFrame > 0) {
-            std::fprintf(stderr, "frame %zu differs from the same drawn whole\n", _frames.size());
+        _differingFrames += differing > 0 ? 1 : 0;
+        if (differing > 0 && _slowFrame > 0) {
+            std::fprintf(stderr,
+                         "frame %zu differs from the same drawn whole in %d colours, up to %d, from %g,%g to %g,%g\n",
+                         _frames.size(), differing, most, where.left, where.top, where.right, where.bottom);
         }
     }
 
     std::ostringstream _output;
     drive::Session _session{atBenchSize(), _output};
     double _slowFrame = slowFrameMilliseconds();
+    std::size_t _framesBetweenChecks = framesBetweenChecks();
     std::shared_ptr<LinesLogged> _logged = std::make_shared<LinesLogged>();
     std::optional<LogConnection> _logging = _slowFrame > 0 ? std::optional<LogConnection>(std::in_place, _logged)
                                                            : std::nullopt;
