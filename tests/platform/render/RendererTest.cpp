@@ -265,6 +265,7 @@ TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
     auto& sweep = place<Quad>(stage, {0, 0}, 60, 60, BLUE);
     sweep.setAlpha(0.5F);
     Size size{100, 100};
+    const auto sweepTo = [&](Point to) { return [&sweep, to] { sweep.setPosition(to); }; };
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"nothing", [] {}},
@@ -283,41 +284,23 @@ TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
          }},
         {"a disappearance", [&] { mover.setVisible(false); }},
         {"nothing again", [] {}},
-        {"a sweep",
-         [&] {
-             sweep.setPosition({40, 40});
-         }},
-        {"a nudge of the sweep",
-         [&] {
-             sweep.setPosition({38, 37});
-         }},
+        {"a sweep", sweepTo({40, 40})},
+        {"a nudge of the sweep", sweepTo({38, 37})},
         {"a change below the sweep", [&] { patch.setColor(RED); }},
-        {"a nudge after it",
-         [&] {
-             sweep.setPosition({36, 38});
-         }},
+        {"a nudge after it", sweepTo({36, 38})},
         {"a sweep back and a change below it",
          [&] {
              sweep.setPosition({0, 0});
              patch.setColor(GREEN);
          }},
-        {"a nudge back",
-         [&] {
-             sweep.setPosition({2, 3});
-         }},
+        {"a nudge back", sweepTo({2, 3})},
         {"a narrower window",
          [&] {
              size = {90, 100};
              useScreen(90, 100);
          }},
-        {"a sweep in it",
-         [&] {
-             sweep.setPosition({30, 40});
-         }},
-        {"a nudge in it",
-         [&] {
-             sweep.setPosition({28, 38});
-         }},
+        {"a sweep in it", sweepTo({30, 40})},
+        {"a nudge in it", sweepTo({28, 38})},
     };
     gl::Renderer& renderer = window.surface().renderer();
     for (int first = 0; first < 2; ++first) {
