@@ -23,6 +23,8 @@ public:
     /// Which point of the texture, from 0 to 1 on each axis, a corner shows.
     Point texCoords(Corner corner) const;
     void setTexCoords(Corner corner, Point coords);
+    /// Whether the whole texture shows over the quad, as it does until a corner is given other coordinates.
+    bool showsWholeTexture() const { return !_texCoords; }
 
     Smoothing smoothing() const { return _smoothing; }
     void setSmoothing(Smoothing smoothing) { _smoothing = smoothing; }

@@ -12,6 +12,8 @@ public:
     /// The fill; for an image, the tint.
     Color color() const { return _color; }
     void setColor(Color color) { _color = color; }
+    /// The size before scaling.
+    Size unscaledSize() const { return _size; }
 
     Rect boundsUnder(const Matrix& transform) const override;
     void render(Painter& painter) override;

@@ -222,6 +222,102 @@ TEST_F(Drawing, AHeapOfOverlappingImagesComesOutInTreeOrder) {
     EXPECT_TRUE(window.capture().pixels == expected.pixels);
 }
 
+/// Draws as `Image` does, by way of `render`, which the renderer takes for plain images only.
+class RenderedImage final : public Image {
+public:
+    using Image::Image;
+};
+
+/// A pile of images from a few sheets, among clips, filters and masks, built again and again from one recipe.
+class ImagePile {
+public:
+    ImagePile() {
+        for (int index = 0; index < 300; ++index) {
+            _items.push_back(
+                {decorRandom().index(4),
+                 decorRandom().index(8),
+                 {static_cast<float>(decorRandom().index(120)) - 10, static_cast<float>(decorRandom().index(120)) - 10},
+                 static_cast<float>(decorRandom().index(8)) * 0.4F,
+                 decorRandom().coin(),
+                 decorRandom().index(6)});
+        }
+    }
+
+    template <class Kind>
+    void build(Sprite& stage) const {
+        stage.removeChildren();
+        stage.add<Kind>(_sheets[0]).setScale(10);  // opaque over the whole window
+        Sprite* holder = &stage;
+        for (const Item& item : _items) {
+            if (item.holder == 0) {
+                holder = &stage;
+            } else if (item.holder == 1) {
+                holder = &stage.add<Sprite>();
+                holder->setClipRect(Rect{item.at.x, item.at.y, 30, 20});
+                holder->setAlpha(item.faded ? 0.75F : 1);
+            } else if (item.holder == 2) {
+                holder = &stage.add<Sprite>();
+                holder->setFilter(_recolor);
+            }
+            Kind& image = holder->add<Kind>(_sheets[item.sheet]);
+            image.setPosition(item.at);
+            image.setRotation(item.turn);
+            image.setScale(1 + static_cast<float>(item.look % 3));
+            image.setAlpha(item.faded ? 0.5F : 1);
+            image.setColor(item.look == 4 ? 0x80c0ff : WHITE);
+            image.setSmoothing(item.look == 5 ? Smoothing::Trilinear : Smoothing::Bilinear);
+        }
+        auto& masked = stage.add<Sprite>();
+        masked.add<Kind>(_sheets[1]).setScale(3);
+        masked.setMask(make<Circle>(20));
+
+        // What one image must not hand on to the next, on a sheet of its own so that its batch is the only one of
+        // its kind: a clip that the batch's scissor does not cover...
+        auto& left = stage.add<Sprite>();
+        left.setClipRect(Rect{0, 0, 50, 50});
+        left.add<Kind>(_lone).setPosition({45, 45});
+        left.add<Kind>(_lone).setPosition({10, 10});
+        auto& right = stage.add<Sprite>();
+        right.setClipRect(Rect{50, 50, 50, 50});
+        right.add<Kind>(_lone).setPosition({60, 60});
+        right.add<Kind>(_lone).setPosition({62, 62});
+        // ...and a colour matrix.
+        auto& recolored = right.add<Sprite>();
+        recolored.setFilter(_recolor);
+        recolored.add<Kind>(_lone).setPosition({75, 75});
+    }
+
+private:
+    struct Item {
+        int sheet;
+        int holder;  // the stage, a new clip, a new filtered group, or the last of these
+        Point at;
+        float turn;
+        bool faded;
+        int look;
+    };
+
+    std::array<Texture, 4> _sheets{solid(BLUE), Texture::fromBitmap(quarters()),
+                                   Texture::fromBitmap(solidBitmap(10, 10, 0x80402000)),
+                                   Texture::fromBitmap(quarters(), {.mipmaps = true})};
+    Texture _lone = Texture::fromBitmap(solidBitmap(10, 10, 0x80204000));
+    Ref<ColorMatrixFilter> _recolor = adjusted(&ColorMatrixFilter::adjustHue, 0.25F);
+    std::vector<Item> _items;
+};
+
+TEST_F(Drawing, PlainImagesComeOutAsTheirRenderDrawsThem) {
+    for (int pile = 0; pile < 4; ++pile) {
+        const ImagePile images;
+        images.build<RenderedImage>(stage);
+        window.capture();  // a layer that holds what it held last time is not drawn again, nor counted
+        const Bitmap rendered = window.capture();
+        const int renderedCalls = window.drawCalls();
+        images.build<Image>(stage);
+        EXPECT_TRUE(window.capture().pixels == rendered.pixels) << pile;
+        EXPECT_EQ(window.drawCalls(), renderedCalls) << pile;
+    }
+}
+
 TEST_F(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatCameBefore) {
     place<Image>(stage, {10, 10}, Texture::fromBitmap(quarters()));
     place<Quad>(stage, {30, 30}, 20, 20, GREEN).setAlpha(0.5F);

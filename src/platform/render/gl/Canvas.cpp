@@ -23,6 +23,27 @@ void recolor(Material& material, const Pen& pen) {
     }
 }
 
+/// The part of the area that the texture's pixels cover, where an atlas trimmed its margins away.
+Rect contentOf(const Texture& texture, const Rect& area) {
+    const Rect& content = texture.content();
+    const Point stretch{area.width / texture.width(), area.height / texture.height()};
+    return {area.x + content.x * stretch.x, area.y + content.y * stretch.y, content.width * stretch.x,
+            content.height * stretch.y};
+}
+
+Rect uvOf(const Rect& source, const SheetUploader::Copy& copy) {
+    return {source.x * copy.texel.x, source.y * copy.texel.y, source.width * copy.texel.x,
+            source.height * copy.texel.y};
+}
+
+std::array<PackedVertex, 4> quadOf(const Matrix& toPixels, const Rect& area, const Rect& uv,
+                                   std::array<std::uint8_t, 4> color) {
+    return {{{toPixels.map(area.topLeft()), uv.topLeft(), color},
+             {toPixels.map(Point{area.right(), area.y}), {uv.right(), uv.y}, color},
+             {toPixels.map(Point{area.x, area.bottom()}), {uv.x, uv.bottom()}, color},
+             {toPixels.map(Point{area.right(), area.bottom()}), {uv.right(), uv.bottom()}, color}}};
+}
+
 }  // namespace
 
 Canvas::Canvas(Device& device)
@@ -32,24 +53,53 @@ void Canvas::reset(const Box& limit) {
     _depth = 0;
     _list = &_lists.front();
     _list->reset(limit);
+    _run = {};
 }
 
 void Canvas::fill(const Pen& pen, const Rect& area, Color color) {
     addRect(pen, inkOf(pen, {}, Smoothing::None), area, color);
 }
 
-// Nearly every quad of a frame comes this way.
 [[gnu::flatten]] void Canvas::draw(const Pen& pen, const Texture& texture, const Rect& area, Color tint,
                                    Smoothing smoothing) {
+    if (texture.sheet()) {
+        addRect(pen, inkOf(pen, texture, smoothing), contentOf(texture, area), tint);
+    }
+}
+
+// Most quads of a frame come this way.
+[[gnu::flatten]] void Canvas::drawImage(const Pen& pen, const Matrix& place, float alpha, const Texture& texture,
+                                        Size size, Color tint, Smoothing smoothing) {
     if (!texture.sheet()) {
         return;
     }
-    const Rect& content = texture.content();
-    const Point stretch{area.width / texture.width(), area.height / texture.height()};
-    addRect(pen, inkOf(pen, texture, smoothing),
-            {area.x + content.x * stretch.x, area.y + content.y * stretch.y, content.width * stretch.x,
-             content.height * stretch.y},
-            tint);
+    const Matrix toPixels = pen.transform * place;
+    alpha *= pen.alpha;
+    const SheetUploader::Copy& copy = _device.sheets().copyOf(*texture.sheet());
+    if (smoothing == Smoothing::Trilinear && !copy.hasMipmaps) {
+        smoothing = Smoothing::Bilinear;
+    }
+    const bool replaces = copy.opaque && alpha == 1 && pen.recolor == Material::NO_EFFECT;
+    if (copy.texture != _run.material.texture || smoothing != _run.material.smoothing || replaces != _run.replaces ||
+        pen.recolor != _run.recolor || !(pen.clip == _run.clip) || _list != _run.list ||
+        _list->generation() != _run.generation) {
+        Material material{Shader::Textured, copy.texture, smoothing};
+        recolor(material, pen);
+        if (replaces) {
+            material.blending = REPLACE;
+        }
+        _run = {
+            _list, _list->generation(), material, pen.recolor, replaces, pen.clip, _list->topFor(material, pen.clip)};
+    }
+
+    const auto quad = quadOf(toPixels, contentOf(texture, {0, 0, size.width, size.height}),
+                             uvOf(texture.source(), copy), packedTint(tint, alpha));
+    const Box box = DrawList::around(quad);
+    if (_run.batch && !box.isEmpty() && pen.clip.contains(box)) {
+        _list->addTo(*_run.batch, box, quad);
+    } else {
+        _list->add(_run.material, pen.clip, quad);
+    }
 }
 
 void Canvas::drawQuads(const Pen& pen, const Texture& texture, std::span<const Vertex> vertices, Smoothing smoothing,
@@ -115,11 +165,7 @@ Canvas::Ink Canvas::inkOf(const Pen& pen, const Texture& given, Smoothing smooth
     if (smoothing == Smoothing::Trilinear && !copy.hasMipmaps) {
         smoothing = Smoothing::Bilinear;
     }
-    const Rect& source = texture.source();
-    Ink ink{
-        {Shader::Textured, copy.texture, smoothing},
-        {source.x * copy.texel.x, source.y * copy.texel.y, source.width * copy.texel.x, source.height * copy.texel.y},
-        copy.opaque};
+    Ink ink{{Shader::Textured, copy.texture, smoothing}, uvOf(texture.source(), copy), copy.opaque};
     recolor(ink.material, pen);
     return ink;
 }
@@ -128,19 +174,15 @@ void Canvas::addRect(const Pen& pen, Ink ink, const Rect& area, Color color) {
     if (ink.opaque && pen.alpha == 1 && pen.recolor == Material::NO_EFFECT) {
         ink.material.blending = REPLACE;
     }
+    _list->add(ink.material, pen.clip, quadOf(pen.transform, area, ink.uv, packedTint(color, pen.alpha)));
+}
+
+std::array<std::uint8_t, 4> Canvas::packedTint(Color color, float alpha) {
     // Most quads have the colour of the one before.
-    if (color != _tint.color || pen.alpha != _tint.alpha) {
-        _tint = {color, pen.alpha, premultiplied(color, pen.alpha)};
+    if (color != _tint.color || alpha != _tint.alpha) {
+        _tint = {color, alpha, premultiplied(color, alpha)};
     }
-    const Matrix& toPixels = pen.transform;
-    const Rect& uv = ink.uv;
-    const auto packed = _tint.packed;
-    const std::array<PackedVertex, 4> quad{
-        {{toPixels.map(area.topLeft()), uv.topLeft(), packed},
-         {toPixels.map(Point{area.right(), area.y}), {uv.right(), uv.y}, packed},
-         {toPixels.map(Point{area.x, area.bottom()}), {uv.x, uv.bottom()}, packed},
-         {toPixels.map(Point{area.right(), area.bottom()}), {uv.right(), uv.bottom()}, packed}}};
-    _list->add(ink.material, pen.clip, quad);
+    return _tint.packed;
 }
 
 }  // namespace pellamor::gl

@@ -39,6 +39,10 @@ public:
 
     void fill(const Pen& pen, const Rect& area, Color color);
     void draw(const Pen& pen, const Texture& texture, const Rect& area, Color tint, Smoothing smoothing);
+    /// `draw` over an area from the origin, under the pen moved by `place` and faded by `alpha`, as the most common
+    /// image comes. Images from one sheet that follow one another share most of the work.
+    void drawImage(const Pen& pen, const Matrix& place, float alpha, const Texture& texture, Size size, Color tint,
+                   Smoothing smoothing);
     void drawQuads(const Pen& pen, const Texture& texture, std::span<const Vertex> vertices, Smoothing smoothing,
                    Blending blending);
     /// Puts a layer back in its place, through the material's shader. The pen's transform plays no part.
@@ -56,8 +60,21 @@ private:
         bool opaque = true;
     };
 
+    /// What the images drawn one after another have in common, for as long as it lasts.
+    struct Run {
+        const DrawList* list = nullptr;
+        std::uint64_t generation = 0;
+        Material material;  ///< of the sheet's texture, or none yet
+        int recolor = Material::NO_EFFECT;
+        bool replaces = false;
+        Box clip;
+        DrawList::Batch* batch = nullptr;  ///< where they go; null where `DrawList::add` must choose
+    };
+
     Ink inkOf(const Pen& pen, const Texture& given, Smoothing smoothing);
     void addRect(const Pen& pen, Ink ink, const Rect& area, Color color);
+    /// Its premultiplied colour, kept from the last quad while that had the same.
+    std::array<std::uint8_t, 4> packedTint(Color color, float alpha);
 
     Device& _device;
     Texture _white;               // stands in for plain colour where a shader wants a texture
@@ -71,6 +88,7 @@ private:
         std::array<std::uint8_t, 4> packed;
     };
     Tint _tint;  // the last colour, and what it came to
+    Run _run;
 };
 
 }  // namespace pellamor::gl

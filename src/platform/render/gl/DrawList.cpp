@@ -16,6 +16,7 @@ void DrawList::reset(const Box& limit) {
     _firstShown = 0;
     _limit = limit;
     _topIsAlone = Known::Unknown;
+    ++_generation;
 }
 
 bool DrawList::isTopAlone() const {
@@ -54,6 +55,7 @@ DrawList::Batch& DrawList::startBatch(const Material& material, const Box& sciss
     }
     Batch& batch = _batches[_used++];
     _topIsAlone = Known::Unknown;
+    ++_generation;
     batch.material = material;
     batch.scissor = scissor;
     batch.bounds = {};

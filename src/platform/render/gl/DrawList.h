@@ -32,11 +32,7 @@ public:
     /// Adds quads that stay together, cut to the clip, which must lie on whole pixels and within the limit.
     template <class Vertices>
     void add(const Material& material, const Box& clip, const Vertices& vertices) {
-        Box box;
-#pragma GCC unroll 4
-        for (const PackedVertex& vertex : vertices) {
-            box.include(vertex.position);
-        }
+        const Box box = around(vertices);
         const Box shown = clip.intersected(box);
         if (shown.isEmpty()) {
             return;
@@ -45,17 +41,45 @@ public:
         // Only what crosses the edge of its clip needs that very scissor.
         const Box* cut = clip.contains(box) ? nullptr : &clip;
         Batch& batch = topTakes(material, shown, cut) ? _batches[_used - 1] : batchFor(material, shown, cut);
-        batch.bounds.include(shown);
-        if (batch.pieces.size() < MAX_PIECES) {
-            batch.pieces.push_back(shown);
-        } else {
-            batch.pieces.back().include(shown);
-        }
-        batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+        put(batch, shown, vertices);
         if (material.blending == REPLACE && clip.contains(_limit) && box.contains(_limit) && isUpright(vertices)) {
-            // An opaque picture over everything hides all that came before it.
-            _firstShown = static_cast<std::size_t>(&batch - _batches.data());
+            hideBelow(batch);
         }
+    }
+
+    /// The upright box around the vertices.
+    template <class Vertices>
+    static Box around(const Vertices& vertices) {
+        if (vertices.empty()) {
+            return {};
+        }
+        const Point first = vertices[0].position;
+        Box box{first.x, first.y, first.x, first.y};
+#pragma GCC unroll 4
+        for (const PackedVertex& vertex : std::span(vertices).subspan(1)) {
+            box.include(vertex.position);
+        }
+        return box;
+    }
+
+    /// The batch that `add` gives every quad of the material that lies within the clip: the topmost, when it suits
+    /// and no batch below could take such a quad. Null when it is not that simple. The answer holds for as long as
+    /// `generation` stays the same.
+    Batch* topFor(const Material& material, const Box& clip) {
+        return topTakes(material, clip, nullptr) ? &_batches[_used - 1] : nullptr;
+    }
+    /// `add` for vertices that lie within the clip given to `topFor`, around a box that is not empty, onto the batch
+    /// that it gave.
+    template <class Vertices>
+    void addTo(Batch& batch, const Box& box, const Vertices& vertices) {
+        put(batch, box, vertices);
+        if (batch.material.blending == REPLACE && box.contains(_limit) && isUpright(vertices)) {
+            hideBelow(batch);
+        }
+    }
+    /// Grows whenever the batches are emptied, traded or one is started.
+    std::uint64_t generation() const {
+        return _generation;
     }
 
     /// Those that can be seen.
@@ -68,6 +92,7 @@ public:
         std::swap(_firstShown, firstShown);
         std::swap(_used, used);
         _topIsAlone = Known::Unknown;
+        ++_generation;
     }
     /// The whole pixels that anything was drawn on.
     Box bounds() const;
@@ -113,12 +138,27 @@ private:
                corners[0].x != corners[3].x && corners[0].y != corners[3].y;
     }
     Batch& startBatch(const Material& material, const Box& scissor);
+    template <class Vertices>
+    void put(Batch& batch, const Box& shown, const Vertices& vertices) {
+        batch.bounds.include(shown);
+        if (batch.pieces.size() < MAX_PIECES) {
+            batch.pieces.push_back(shown);
+        } else {
+            batch.pieces.back().include(shown);
+        }
+        batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    }
+    /// For an opaque picture over everything, which hides all that came before it.
+    void hideBelow(const Batch& batch) {
+        _firstShown = static_cast<std::size_t>(&batch - _batches.data());
+    }
 
     std::vector<Batch> _batches;
     std::size_t _used = 0;
     std::size_t _firstShown = 0;
     Box _limit;
     Known _topIsAlone = Known::Unknown;
+    std::uint64_t _generation = 0;
 };
 
 }  // namespace pellamor::gl

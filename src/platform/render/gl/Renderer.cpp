@@ -1,6 +1,6 @@
 #include "platform/render/gl/Renderer.h"
 
-#include "platform/display/Quad.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 
 #include <typeinfo>
@@ -20,6 +20,20 @@ bool isUpright(const Matrix& transform) {
 
 bool isSolidRectangle(const DisplayObject& mask) {
     return typeid(mask) == typeid(Quad) && mask.alpha() == 1 && !mask.mask() && !mask.filter();
+}
+
+/// Most of a frame is images that show their whole texture, which the canvas draws without the round of `render`.
+/// Only the classes that draw as `Image` does qualify.
+const Image* plainImage(const DisplayObject& object) {
+    if (object.mask() || object.filter()) {
+        return nullptr;
+    }
+    const std::type_info& type = typeid(object);
+    if (type != typeid(Image) && type != typeid(MovieClip)) {
+        return nullptr;
+    }
+    const auto& image = static_cast<const Image&>(object);
+    return image.showsWholeTexture() ? &image : nullptr;
 }
 
 Box wholeWindow(int width, int height) {
@@ -59,6 +73,11 @@ void Renderer::drawFrame(Stage& stage, const Box& window, const Target* target) 
 
 void Renderer::paint(DisplayObject& child) {
     if (!child.visible() || !(child.alpha() > 0) || _pen.clip.isEmpty()) {
+        return;
+    }
+    if (const Image* image = plainImage(child)) {
+        _canvas.drawImage(_pen, image->transform(), image->alpha(), image->texture(), image->unscaledSize(),
+                          image->color(), image->smoothing());
         return;
     }
     const Matrix transform = _pen.transform;
