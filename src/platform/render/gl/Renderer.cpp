@@ -28,8 +28,10 @@ const Image* plainImage(const DisplayObject& object) {
     if (object.mask() || object.filter()) {
         return nullptr;
     }
-    const std::type_info& type = typeid(object);
-    if (type != typeid(Image) && type != typeid(MovieClip)) {
+    // Each class has one description in the program, so its address will do, and spares every other object the
+    // comparison of names that `==` falls back on. A second copy would only send its images the longer way.
+    const std::type_info* type = &typeid(object);
+    if (type != &typeid(Image) && type != &typeid(MovieClip)) {
         return nullptr;
     }
     const auto& image = static_cast<const Image&>(object);
