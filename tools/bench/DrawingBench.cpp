@@ -94,16 +94,19 @@ void movingImages(benchmark::State& state) {
     HandFedQuads quads(sheet, IMAGES);
 
     int frame = 0;
+    std::vector<double> moveThread;
     std::vector<double> stepThread;
     std::vector<double> drawThread;
     const auto byHand = [&] { feedByHand(movers, frame, quads); };
     const auto byDisplayList = [&] {
+        const double start = threadProcessorMilliseconds();
         auto image = screen.stage.children().begin();
         for (const Mover& mover : movers) {
             (*image)->setPosition(mover.positionAt(frame));
             (*image++)->setRotation(mover.rotationAt(frame));
         }
         const double moved = threadProcessorMilliseconds();
+        moveThread.push_back(moved - start);
         screen.runtime.step();
         const double stepped = threadProcessorMilliseconds();
         screen.draw();
@@ -137,7 +140,9 @@ void movingImages(benchmark::State& state) {
     state.counters["hand_thread_ms"] = median(handThread);
     state.counters["display_list_thread_ms"] = median(displayListThread);
     state.counters["thread_ratio"] = median(displayListThread) / median(handThread);
-    // Of the display list's: the step, and the drawing, which paints the objects into quads and hands them over.
+    // Of the display list's: moving the objects, the step, and the drawing, which paints the objects into quads and
+    // hands them over.
+    state.counters["move_thread_ms"] = median(moveThread);
     state.counters["step_thread_ms"] = median(stepThread);
     state.counters["draw_thread_ms"] = median(drawThread);
     state.counters["draw_calls"] = Screen::renderer().drawCalls();

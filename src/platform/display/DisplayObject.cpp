@@ -35,8 +35,8 @@ void DisplayObject::alignPivot(HAlign horizontal, VAlign vertical) {
     setPivot({box.x + box.width * shareOf(horizontal), box.y + box.height * shareOf(vertical)});
 }
 
-void DisplayObject::setRotation(float rotation) {
-    change(_rotation, std::abs(rotation) <= PI ? rotation : std::remainder(rotation, TAU));
+float DisplayObject::withinHalfATurn(float rotation) {
+    return std::remainder(rotation, TAU);
 }
 
 void DisplayObject::setWidth(float width) {

@@ -50,7 +50,9 @@ public:
 
     /// Reads back within half a turn either way.
     float rotation() const { return _rotation; }
-    void setRotation(float rotation);
+    void setRotation(float rotation) {
+        change(_rotation, std::abs(rotation) <= PI ? rotation : withinHalfATurn(rotation));
+    }
 
     /// The size of `bounds()`. Setting it scales the object (and undoes mirroring), unless a class resizes instead.
     virtual float width() const { return bounds().width; }
@@ -125,6 +127,7 @@ private:
         _transformStale = true;
     }
     void updateTransform() const;
+    static float withinHalfATurn(float rotation);
     bool passesMask(Point local) const;
     void onListenersChanged() override;
     /// To our count of frame listeners and to those of our ancestors.
@@ -132,16 +135,17 @@ private:
     /// Spares the per-frame walks a `dynamic_cast` for every object.
     virtual Sprite* asSprite() { return nullptr; }
 
-    Point _position;
-    Point _pivot;
-    Point _scale{1, 1};
+    // What moves every frame shares 16 bytes, which never straddle two lines of the cache.
+    alignas(16) Point _position;
     float _rotation = 0;
-    float _alpha = 1;
-    mutable Matrix _transform;
     mutable bool _transformStale = false;
     bool _visible = true;
     bool _touchable = true;
     bool _useHandCursor = false;
+    float _alpha = 1;
+    Point _pivot;
+    Point _scale{1, 1};
+    mutable Matrix _transform;
     bool _maskInverted = false;
     bool _leaving = false;  // while its removal is being announced
     bool _hearsFrames = false;
