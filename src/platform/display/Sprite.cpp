@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
+#include "platform/display/LookAhead.h"
 #include "platform/render/Painter.h"
 
 #include <fmt/core.h>
@@ -13,18 +14,10 @@ namespace pellamor {
 
 namespace {
 
-/// The walks of every frame spend most of their time waiting for memory, so they ask for it a few children early.
 template <class Visit>
-void walk(const std::vector<Ref<DisplayObject>>& children, std::size_t bytesRead, Visit visit) {
-    constexpr std::size_t LOOK_AHEAD = 8;
-    constexpr std::size_t CACHE_LINE = 64;
+void walk(std::span<const Ref<DisplayObject>> children, std::size_t bytesRead, Visit visit) {
     for (std::size_t index = 0; index < children.size(); ++index) {
-        if (index + LOOK_AHEAD < children.size()) {
-            const auto* coming = reinterpret_cast<const char*>(children[index + LOOK_AHEAD].get());
-            for (std::size_t offset = 0; offset < bytesRead; offset += CACHE_LINE) {
-                __builtin_prefetch(coming + offset);
-            }
-        }
+        lookAhead(children, index, bytesRead);
         visit(*children[index]);
     }
 }
@@ -181,7 +174,8 @@ void Sprite::render(Painter& painter) {
     if (_clipRect) {
         painter.pushClip(*_clipRect);
     }
-    walk(_children, sizeof(Image), [&](DisplayObject& child) { painter.paint(child); });
+    const std::size_t drawn = painter.paintAtOnce(_children);
+    walk(std::span(_children).subspan(drawn), sizeof(Image), [&](DisplayObject& child) { painter.paint(child); });
     if (_clipRect) {
         painter.popClip();
     }

@@ -318,6 +318,41 @@ TEST_F(Drawing, PlainImagesComeOutAsTheirRenderDrawsThem) {
     }
 }
 
+/// Over a thousand images in one sprite, which the renderer shares out among threads, from two sheets, some hidden,
+/// some across the edge and some beyond it.
+template <class Kind>
+void buildLongRow(Sprite& stage, const std::array<Texture, 2>& sheets, bool clipped) {
+    stage.removeChildren();
+    auto& row = stage.add<Sprite>();
+    if (clipped) {
+        row.setClipRect(Rect{10, 10, 80, 80});
+    }
+    for (int index = 0; index < 1500; ++index) {
+        // One image from the other sheet ends what can be drawn at once, and the rest go one by one.
+        Kind& image = row.add<Kind>(sheets[index == 1300 || index == 1400 ? 1 : 0]);
+        image.setPosition({static_cast<float>(index * 37 % 140 - 20), static_cast<float>(index * 53 % 140 - 20)});
+        image.setRotation(static_cast<float>(index % 7) * 0.3F);
+        image.setVisible(index % 97 != 5);
+        image.setAlpha(index % 89 == 3 ? 0 : index % 13 == 0 ? 0.5F : 1);
+        image.setColor(index % 11 == 0 ? 0x80c0ff : WHITE);
+    }
+}
+
+TEST_F(Drawing, ALongRowOfImagesComesOutAsTheirRenderDrawsThem) {
+    const auto halfSeen = [](Color color) {
+        return paintedBitmap(16, 16, [=](int x, int y) { return 0x80000000 | color | (x * 8) << 16 | (y * 8) << 8; });
+    };
+    const std::array sheets{Texture::fromBitmap(halfSeen(0x10)), Texture::fromBitmap(halfSeen(0x40))};
+    for (const bool clipped : {false, true}) {
+        buildLongRow<RenderedImage>(stage, sheets, clipped);
+        const Bitmap rendered = window.capture();
+        const int renderedCalls = window.drawCalls();
+        buildLongRow<Image>(stage, sheets, clipped);
+        EXPECT_TRUE(window.capture().pixels == rendered.pixels) << clipped;
+        EXPECT_EQ(window.drawCalls(), renderedCalls) << clipped;
+    }
+}
+
 TEST_F(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatCameBefore) {
     place<Image>(stage, {10, 10}, Texture::fromBitmap(quarters()));
     place<Quad>(stage, {30, 30}, 20, 20, GREEN).setAlpha(0.5F);

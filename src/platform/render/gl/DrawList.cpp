@@ -11,6 +11,16 @@ bool isInTheWay(const DrawList::Batch& batch, const Box& box) {
 
 }  // namespace
 
+void VertexArray::grow(std::size_t count) {
+    const std::size_t capacity = std::max(_size + count, _capacity * 2);
+    auto start = std::make_unique_for_overwrite<PackedVertex[]>(capacity);
+    if (_size > 0) {
+        std::memcpy(start.get(), _start.get(), _size * sizeof(PackedVertex));
+    }
+    _start = std::move(start);
+    _capacity = capacity;
+}
+
 void DrawList::reset(const Box& limit) {
     _used = 0;
     _firstShown = 0;

@@ -3,7 +3,11 @@
 #include "platform/render/gl/Box.h"
 #include "platform/render/gl/Material.h"
 
+#include <cstring>
+#include <memory>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace pellamor::gl {
@@ -15,6 +19,57 @@ struct PackedVertex {
     std::array<std::uint8_t, 4> color;  ///< premultiplied
 };
 
+/// A batch's vertices. It keeps its memory when emptied, and grows without writing what is to be written over.
+class VertexArray {
+    static_assert(std::is_trivially_copyable_v<PackedVertex>);
+
+public:
+    VertexArray() = default;
+    VertexArray(VertexArray&& other) noexcept
+        : _start(std::move(other._start)), _size(std::exchange(other._size, 0)),
+          _capacity(std::exchange(other._capacity, 0)) {}
+    VertexArray& operator=(VertexArray&& other) noexcept {
+        _start = std::move(other._start);
+        _size = std::exchange(other._size, 0);
+        _capacity = std::exchange(other._capacity, 0);
+        return *this;
+    }
+    ~VertexArray() = default;
+    VertexArray(const VertexArray&) = delete;
+    VertexArray& operator=(const VertexArray&) = delete;
+
+    const PackedVertex* data() const { return _start.get(); }
+    std::size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    const PackedVertex* begin() const { return data(); }
+    const PackedVertex* end() const { return data() + _size; }
+    void clear() { _size = 0; }
+
+    /// Room for that many more at the end, to be written over.
+    PackedVertex* extend(std::size_t count) {
+        if (_capacity - _size < count) {
+            grow(count);
+        }
+        PackedVertex* room = _start.get() + _size;
+        _size += count;
+        return room;
+    }
+    /// Gives back the last ones.
+    void shrink(std::size_t count) { _size -= std::min(count, _size); }
+    template <class Vertices>
+    void append(const Vertices& vertices) {
+        const std::size_t count = std::size(vertices);
+        std::memcpy(extend(count), std::data(vertices), count * sizeof(PackedVertex));
+    }
+
+private:
+    void grow(std::size_t count);
+
+    std::unique_ptr<PackedVertex[]> _start;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
+};
+
 /// Sorts the quads for one render target into as few draw calls as leave the picture the same: a quad sinks into an
 /// earlier batch of its material when nothing drawn since is in its way. It keeps its memory from frame to frame.
 class DrawList {
@@ -24,7 +79,7 @@ public:
         Box scissor;
         Box bounds;
         std::vector<Box> pieces;  ///< a closer fit than `bounds`
-        std::vector<PackedVertex> vertices;
+        VertexArray vertices;
     };
 
     /// Empties the list. Nothing will be drawn outside the limit.
@@ -76,6 +131,35 @@ public:
         if (batch.material.blending == REPLACE && box.contains(_limit) && isUpright(vertices)) {
             hideBelow(batch);
         }
+    }
+    /// Room at the end of the batch that `topFor` gave for that many quads, which the caller writes and then hands to
+    /// `keep`, before anything else is added.
+    PackedVertex* roomFor(Batch& batch, std::size_t quads) {
+        return batch.vertices.extend(4 * quads);
+    }
+    /// `addTo` for the first quads written into the room given last, one for each of the boxes around them, which
+    /// lie within the clip given to `topFor` and are not empty, onto a batch that does not replace what lies below.
+    /// The rest of the room is given back.
+    void keep(Batch& batch, std::size_t room, std::span<const Box> boxes) {
+        batch.vertices.shrink(4 * (room - boxes.size()));
+        if (boxes.empty()) {
+            return;
+        }
+        const std::size_t alone = std::min(boxes.size(), MAX_PIECES - std::min(MAX_PIECES, batch.pieces.size()));
+        batch.pieces.insert(batch.pieces.end(), boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(alone));
+        Box united = boxes.front();
+        for (const Box& box : boxes.first(alone)) {
+            united.include(box);
+        }
+        if (alone < boxes.size()) {
+            Box rest = boxes[alone];
+            for (const Box& box : boxes.subspan(alone + 1)) {
+                rest.include(box);
+            }
+            batch.pieces.back().include(rest);
+            united.include(rest);
+        }
+        batch.bounds.include(united);
     }
     /// Grows whenever the batches are emptied, traded or one is started.
     std::uint64_t generation() const {
@@ -140,13 +224,16 @@ private:
     Batch& startBatch(const Material& material, const Box& scissor);
     template <class Vertices>
     void put(Batch& batch, const Box& shown, const Vertices& vertices) {
+        include(batch, shown);
+        batch.vertices.append(vertices);
+    }
+    static void include(Batch& batch, const Box& shown) {
         batch.bounds.include(shown);
         if (batch.pieces.size() < MAX_PIECES) {
             batch.pieces.push_back(shown);
         } else {
             batch.pieces.back().include(shown);
         }
-        batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     }
     /// For an opaque picture over everything, which hides all that came before it.
     void hideBelow(const Batch& batch) {
