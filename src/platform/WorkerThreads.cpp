@@ -19,7 +19,8 @@ WorkerThreads::~WorkerThreads() {
 }
 
 std::size_t WorkerThreads::helpersForThisMachine() {
-    // Beyond this, waking one more costs about what it saves.
+    // Of none, one, three and six, six painted a long row the soonest on a machine of 15 cores; each helper has to be
+    // woken for every task.
     constexpr std::size_t MOST = 6;
     return std::min<std::size_t>(std::thread::hardware_concurrency() / 2, MOST);
 }
