@@ -2,6 +2,10 @@
 
 #include "frame/root/PopupOpeners.h"
 #include "frame/root/TutorialHost.h"
+#include "platform/display/Image.h"
+#include "platform/render/TextureSheet.h"
+#include "platform/shell/Surface.h"
+#include "platform/shell/Window.h"
 #include "root/RootTest.h"
 #include "services/billing/BuyCoinsPopup.h"
 #include "services/user/DatabaseUser.h"
@@ -28,6 +32,44 @@ TEST_F(PopupHostTest, APopupClosedInTheBackgroundGoesOnceTheAppIsBack) {
     EXPECT_FALSE(game().isHeld);
     play("restore\nwait 1.5\ngone popup_mask 0");
     EXPECT_TRUE(popup->isDisposed());
+}
+
+TEST_F(PopupHostTest, WhileFramesAreDrawnAPopupComesOnceItsSheetsAreOnTheGpu) {
+    startInGame();
+    const auto shownStore = [&]() -> const BuyCoinsPopup* {
+        for (const auto& child : root().children()) {
+            if (const auto* store = dynamic_cast<const BuyCoinsPopup*>(child.get())) {
+                return store;
+            }
+        }
+        return nullptr;
+    };
+    const std::function<int(const DisplayObject&)> sheetsToUpload = [&](const DisplayObject& object) {
+        const auto* image = dynamic_cast<const Image*>(&object);
+        int count = image && image->visible() && image->texture().sheet() && !image->texture().sheet()->attachment();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            for (const auto& child : sprite->children()) {
+                count += sheetsToUpload(*child);
+            }
+        }
+        return count;
+    };
+    // Before the frame that first draws it.
+    std::optional<int> leftWhenShown;
+    session.wrapFrames([&](const std::function<void()>& step) {
+        step();
+        if (shownStore() && !leftWhenShown) {
+            leftWhenShown = sheetsToUpload(*shownStore());
+        }
+        Window::instance().surface().present(Stage::instance());
+    });
+
+    play("wait 0.1");
+    game().dispatch(Game::BUY_COINS);
+    play("until close-button 10\nwait 0.2");
+    session.wrapFrames({});
+    ASSERT_TRUE(leftWhenShown);
+    EXPECT_EQ(*leftWhenShown, 0) << "images whose sheets its first frame would upload";
 }
 
 TEST_F(PopupHostTest, TheMaskStaysAndTheGameWaitsWhileAnyPopupIsShown) {

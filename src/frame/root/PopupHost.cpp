@@ -4,9 +4,13 @@
 #include "core/sounds/SoundManager.h"
 #include "frame/root/GameHost.h"
 #include "frame/root/RootLibraries.h"
+#include "platform/Runtime.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
+#include "platform/render/Painter.h"
+#include "platform/render/UploadsAhead.h"
+#include "platform/text/TextField.h"
 #include "scenes/display/LoaderIcon.h"
 #include "services/analytics/Analytics.h"
 
@@ -27,6 +31,32 @@ constexpr int RESIZE_PRIORITY = 1;
 float fittingScale(const Sprite& popup) {
     return PopupHost::fitScale(Stage::instance().stageSize(), popup.localBounds().size());
 }
+
+/// Paints nothing, and queues the sheet of everything it would draw. Text is left out, as it draws at the scale of the
+/// frame, which this does not know.
+class SheetsAhead final : public Painter {
+public:
+    explicit SheetsAhead(UploadsAhead& ahead) : _ahead(ahead) {}
+
+    void paint(DisplayObject& child) override {
+        if (child.visible() && !dynamic_cast<TextField*>(&child)) {
+            child.render(*this);
+        }
+    }
+    std::size_t paintAtOnce(std::span<const std::shared_ptr<DisplayObject>>) override { return 0; }
+    void fill(const Rect&, Color) override {}
+    void draw(const Texture& texture, const Rect&, Color, Smoothing) override { _ahead.add(texture); }
+    void drawQuads(const Texture& texture, std::span<const Vertex>, Smoothing, Blending) override {
+        _ahead.add(texture);
+    }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    const Matrix& transform() const override { return _transform; }
+
+private:
+    UploadsAhead& _ahead;
+    Matrix _transform;
+};
 
 }  // namespace
 
@@ -60,7 +90,7 @@ void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)
         Sprite& popup = prepare(library);
         if (!popup.isDisposed()) {
             _opened.insert_or_assign(opening.fileName, refTo(popup));
-            addPopup(popup);
+            addOnceUploaded(popup);
             if (!opening.isViewedWhenAsked) {
                 Analytics::trackView(opening.view);
             }
@@ -77,7 +107,34 @@ void PopupHost::openScene(Opening opening, std::function<Sprite&(LibraryLoader&)
     _libraries.load({.fileName = opening.fileName, .use = use, .onFailed = guard(onFailed)});
 }
 
+void PopupHost::addOnceUploaded(Sprite& popup) {
+    UploadsAhead& ahead = UploadsAhead::instance();
+    SheetsAhead(ahead).paint(popup);
+    if (!ahead.isWaiting()) {
+        addPopup(popup);
+        return;
+    }
+    _uploading.push_back(refTo(popup));
+    awaitUploads();
+}
+
+void PopupHost::awaitUploads() {
+    _uploadWatch.cancel();
+    _uploadWatch = DelayedCall(Runtime::current().timers(), lifeline(), 0, [this] {
+        if (UploadsAhead::instance().isWaiting()) {
+            awaitUploads();
+            return;
+        }
+        for (const auto& waiting : std::exchange(_uploading, {})) {
+            if (const Ref<Sprite> popup = waiting.lock(); popup && !popup->isDisposed()) {
+                addPopup(*popup);
+            }
+        }
+    });
+}
+
 void PopupHost::addPopup(Sprite& popup) {
+    std::erase_if(_uploading, [&](const auto& waiting) { return waiting.lock().get() == &popup; });
     holdGame();
     _maskTween.cancel();
     _maskTween = tween(*_mask, SHOW_SECONDS).alpha(MASK_ALPHA);
@@ -136,10 +193,12 @@ void PopupHost::resumeGame() {
 Sprite* PopupHost::shownFrom(const std::string& fileName) const {
     const auto opened = _opened.find(fileName);
     const Ref<Sprite> popup = opened == _opened.end() ? nullptr : opened->second.lock();
-    return popup && std::ranges::find(_shown, popup) != _shown.end() ? popup.get() : nullptr;
+    const bool waiting = std::ranges::any_of(_uploading, [&](const auto& held) { return held.lock() == popup; });
+    return popup && (waiting || std::ranges::find(_shown, popup) != _shown.end()) ? popup.get() : nullptr;
 }
 
 void PopupHost::takeOff(Sprite& popup) {
+    std::erase_if(_uploading, [&](const auto& waiting) { return waiting.lock().get() == &popup; });
     std::erase(_shown, refTo(popup));
     uncover(popup);
     popup.removeFromParent();

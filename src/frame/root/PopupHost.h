@@ -62,6 +62,11 @@ public:
 
 private:
     void openScene(Opening opening, std::function<Sprite&(LibraryLoader&)> prepare);
+    /// `addPopup` once the sheets that the popup draws have reached the GPU, a frame apiece ahead of its first, so that
+    /// its first frame does not upload them all at once.
+    void addOnceUploaded(Sprite& popup);
+    void awaitUploads();
+    /// The popup of that library on display, or waiting for its sheets to go there.
     Sprite* shownFrom(const std::string& fileName) const;
     void takeOff(Sprite& popup);
     /// Hides a popup that another has come over, until it is on top again.
@@ -77,6 +82,8 @@ private:
     Tween _maskTween;
     std::vector<Ref<Sprite>> _shown;  // from the bottom
     std::vector<Ref<Sprite>> _covered;
+    std::vector<std::weak_ptr<Sprite>> _uploading;  // waiting for their sheets, to be added
+    DelayedCall _uploadWatch;
     /// The popup last opened from each library, by its file.
     std::map<std::string, std::weak_ptr<Sprite>, std::less<>> _opened;
 };

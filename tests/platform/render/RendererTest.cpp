@@ -4,6 +4,8 @@
 #include "platform/display/SlicedImage.h"
 #include "platform/render/Filters.h"
 #include "platform/render/Ktx.h"
+#include "platform/render/TextureSheet.h"
+#include "platform/render/UploadsAhead.h"
 #include "platform/shell/Surface.h"
 #include "support/DrawingTest.h"
 
@@ -351,6 +353,41 @@ TEST_F(Drawing, ALongRowOfImagesComesOutAsTheirRenderDrawsThem) {
         EXPECT_TRUE(window.capture().pixels == rendered.pixels) << clipped;
         EXPECT_EQ(window.drawCalls(), renderedCalls) << clipped;
     }
+}
+
+TEST_F(Drawing, SheetsAskedForAheadGoOneAFrameAndOnlyWhileFramesAreDrawn) {
+    UploadsAhead& ahead = UploadsAhead::instance();
+    const std::array sheets{solid(RED), solid(GREEN), solid(BLUE)};
+    const auto frame = [&] {
+        runtime.step();
+        window.surface().present(stage);
+    };
+    const auto uploaded = [&] {
+        return std::ranges::count_if(sheets, [](const Texture& texture) { return texture.sheet()->attachment(); });
+    };
+    ahead.add(sheets[0]);
+    EXPECT_FALSE(ahead.isWaiting()) << "no frame has been drawn";
+
+    frame();
+    for (const Texture& texture : {sheets[0], sheets[1], sheets[0]}) {
+        ahead.add(texture);
+    }
+    EXPECT_TRUE(ahead.isWaiting());
+    frame();
+    EXPECT_EQ(uploaded(), 1);
+    EXPECT_TRUE(ahead.isWaiting());
+    frame();
+    EXPECT_EQ(uploaded(), 2);
+    EXPECT_FALSE(ahead.isWaiting()) << "each sheet once";
+    ahead.add(sheets[1]);
+    EXPECT_FALSE(ahead.isWaiting()) << "it has its copy";
+
+    ahead.add(sheets[2]);
+    EXPECT_TRUE(ahead.isWaiting());
+    runtime.step();
+    runtime.step();
+    EXPECT_FALSE(ahead.isWaiting()) << "no frames are drawn any more";
+    EXPECT_EQ(uploaded(), 2);
 }
 
 TEST_F(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatCameBefore) {

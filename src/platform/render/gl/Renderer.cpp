@@ -3,6 +3,7 @@
 #include "platform/display/LookAhead.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/render/UploadsAhead.h"
 
 #include <typeinfo>
 
@@ -46,6 +47,9 @@ Box wholeWindow(int width, int height) {
 }  // namespace
 
 void Renderer::drawToWindow(Stage& stage, int width, int height) {
+    if (const Texture ahead = UploadsAhead::instance().takeNext(); ahead.sheet()) {
+        _device.sheets().copyOf(*ahead.sheet());
+    }
     drawFrame(stage, wholeWindow(width, height), nullptr);
 }
 
