@@ -43,7 +43,6 @@ public:
             child.render(*this);
         }
     }
-    std::size_t paintAtOnce(std::span<const std::shared_ptr<DisplayObject>>) override { return 0; }
     void fill(const Rect&, Color) override {}
     void draw(const Texture& texture, const Rect&, Color, Smoothing) override { _ahead.add(texture); }
     void drawQuads(const Texture& texture, std::span<const Vertex>, Smoothing, Blending) override {
