@@ -492,6 +492,55 @@ TEST_F(Drawing, TheWindowRedrawsWhatChangedAsIfItWereDrawnWhole) {
     }
 }
 
+TEST_F(Drawing, ManyChangesFarApartAreMendedInPiecesInNoMoreCallsThanTheWholeFrame) {
+    constexpr int SIDE = 300;
+    useScreen(SIDE, SIDE);
+    place<Image>(stage, {0, 0}, Texture::fromBitmap(quarters())).setScale(15);
+    // The boxes around two bars that cross would overlap.
+    auto& across = place<Quad>(stage, {40, 150}, 220, 8, GREEN);
+    auto& down = place<Quad>(stage, {150, 40}, 8, 220, GREEN);
+    // Over all the pieces: even pictures, which are cut to them, and a turned one, which is not.
+    auto& veil = place<Image>(stage, {5, 3}, Texture::fromBitmap(quarters()));
+    veil.setScale(14.3F);
+    veil.setAlpha(0.5F);
+    veil.setSmoothing(Smoothing::Bilinear);
+    auto& turned = place<Image>(stage, {150, 10}, solid(BLUE));
+    turned.setScale(14);
+    turned.setRotation(0.4F);
+    turned.setAlpha(0.5F);
+    // More than the pieces that one frame is mended in, so that some join.
+    std::vector<Quad*> movers;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            auto& mover = place<Quad>(stage, {5.0F + 42.0F * column, 8.0F + 48.0F * row}, 6, 6, RED);
+            mover.setAlpha(0.5F);
+            movers.push_back(&mover);
+        }
+    }
+    gl::Renderer& renderer = window.surface().renderer();
+    renderer.drawToWindow(stage, SIDE, SIDE);
+    const auto colorsOf = [](Bitmap bitmap) {
+        for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
+            bitmap.pixels[alpha] = 0;
+        }
+        return bitmap.pixels;
+    };
+    for (const Point step : {Point{2, 1}, Point{-1, 3}, Point{0.5F, -2.5F}, Point{9, 0}}) {
+        for (Quad* mover : movers) {
+            mover->setPosition(mover->position() + step);
+        }
+        for (Quad* bar : {&across, &down}) {
+            bar->setColor(bar->color() == GREEN ? BLUE : GREEN);
+        }
+        renderer.drawToWindow(stage, SIDE, SIDE);
+        const int drawCalls = renderer.drawCalls();
+        const Bitmap whole = window.capture();
+        EXPECT_TRUE(colorsOf(windowPixels(SIDE, SIDE)) == colorsOf(whole))
+            << "after a step of " << step.x << "," << step.y;
+        EXPECT_LE(drawCalls, window.drawCalls());
+    }
+}
+
 TEST_F(Drawing, OneBatchMayOutgrowItsIndices) {
     for (int count = 0; count < 16'400; ++count) {
         stage.add<Quad>(1, 1, RED);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/Device.h"
 
+#include "platform/render/gl/QuadCut.h"
+
 #include <GLES3/gl3.h>
 
 #include <cstddef>
@@ -258,6 +260,8 @@ void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area
                   static_cast<int>(box.width()), height);
     };
 
+    // The parts never overlap, so each pixel still meets the batches in order when every part is laid first.
+    _shownParts.clear();
     for (const Box& part : parts) {
         scissor(part);
         if (ground == Ground::Cleared) {
@@ -267,9 +271,46 @@ void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area
             glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
             glEnable(GL_SCISSOR_TEST);
         }
-        const Box shown = area.intersected(
-            {area.left + part.left, area.top + part.top, area.left + part.right, area.top + part.bottom});
-        for (const DrawList::Batch& batch : batches) {
+        _shownParts.push_back(area.intersected(
+            {area.left + part.left, area.top + part.top, area.left + part.right, area.top + part.bottom}));
+    }
+    const auto draw = [&](const DrawList::Batch& batch, const Box& cut, std::span<const PackedVertex> vertices) {
+        scissor({cut.left - area.left, cut.top - area.top, cut.right - area.left, cut.bottom - area.top});
+        use(batch.material, projection);
+        drawQuads(vertices);
+    };
+    Box reach;
+    for (const Box& shown : _shownParts) {
+        reach.include(shown);
+    }
+    for (const DrawList::Batch& batch : batches) {
+        if (_shownParts.size() > 1 && cutsToParts(batch, _shownParts)) {
+            // One call for all the parts, with the quads cut to them.
+            const Box cut = reach.intersected(batch.scissor);
+            if (cut.isEmpty() || !batch.bounds.overlaps(cut)) {
+                continue;
+            }
+            _someVertices.clear();
+            const std::span<const PackedVertex> vertices = batch.vertices;
+            for (std::size_t first = 0; first < vertices.size(); first += 4) {
+                const auto quad = vertices.subspan(first, 4);
+                const Box shown = boxOf(quad).intersected(batch.scissor);
+                for (const Box& part : _shownParts) {
+                    if (part.contains(shown)) {
+                        _someVertices.insert(_someVertices.end(), quad.begin(), quad.end());
+                        break;
+                    }
+                    if (part.overlaps(shown)) {
+                        appendCut(quad, part, _someVertices);
+                    }
+                }
+            }
+            if (!_someVertices.empty()) {
+                draw(batch, cut, _someVertices);
+            }
+            continue;
+        }
+        for (const Box& shown : _shownParts) {
             const Box cut = shown.intersected(batch.scissor);
             if (cut.isEmpty() || !batch.bounds.overlaps(cut)) {
                 continue;
@@ -280,11 +321,7 @@ void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area
                 _someVertices.clear();
                 for (std::size_t first = 0; first < vertices.size(); first += 4) {
                     const auto quad = vertices.subspan(first, 4);
-                    Box box;
-                    for (const PackedVertex& vertex : quad) {
-                        box.include(vertex.position);
-                    }
-                    if (box.overlaps(cut)) {
+                    if (boxOf(quad).overlaps(cut)) {
                         _someVertices.insert(_someVertices.end(), quad.begin(), quad.end());
                     }
                 }
@@ -293,9 +330,7 @@ void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area
                 }
                 vertices = _someVertices;
             }
-            scissor({cut.left - area.left, cut.top - area.top, cut.right - area.left, cut.bottom - area.top});
-            use(batch.material, projection);
-            drawQuads(vertices);
+            draw(batch, cut, vertices);
         }
     }
 }

@@ -42,7 +42,8 @@ private:
 
     void use(const Material& material, const std::array<float, 4>& projection);
     void drawQuads(std::span<const PackedVertex> vertices);
-    /// Draws only inside the parts, of the target's pixels, and with the rows of the window when `upward`.
+    /// Draws only inside the parts, of the target's pixels, which do not overlap, and with the rows of the window when
+    /// `upward`.
     void drawParts(std::span<const DrawList::Batch> batches, const Box& area, const Target& target, float clearAlpha,
                    std::span<const Box> parts, bool upward, Ground ground = Ground::Cleared);
     /// For a frame drawn whole: keeps a picture of as many of its lowest batches as spares most drawing, which later
@@ -69,6 +70,7 @@ private:
     std::vector<Box> _bottomDamage;
     std::vector<Box> _damaged;
     std::vector<PackedVertex> _someVertices;
+    std::vector<Box> _shownParts;
 };
 
 }  // namespace pellamor::gl

@@ -1,6 +1,9 @@
 #include "platform/render/gl/FrameDamage.h"
 
+#include "platform/render/gl/QuadCut.h"
+
 #include <cstring>
+#include <numeric>
 
 namespace pellamor::gl {
 
@@ -9,8 +12,9 @@ namespace {
 constexpr std::size_t CORNERS = 4;
 /// How many batches that came or went between two frames are looked past.
 constexpr std::size_t LOOK_AHEAD = 4;
-/// Each box of damage costs a pass over the batches it meets, and a box that joins two also covers what lies between.
-constexpr std::size_t MAX_BOXES = 6;
+/// A box that joins two also covers what lies between them, and each box costs its own pass over the batches that
+/// cannot be cut to it.
+constexpr std::size_t MAX_BOXES = 32;
 constexpr float SPARE_AREA = 64 * 64;
 
 float areaOf(const Box& box) {
@@ -38,22 +42,51 @@ void joinClosest(std::vector<Box>& boxes, float& area) {
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
 }
 
-std::size_t callsFor(std::span<const DrawList::Batch> batches, const std::vector<Box>& boxes) {
-    std::size_t calls = 0;
-    for (const Box& box : boxes) {
-        calls += std::ranges::count_if(batches, [&](const DrawList::Batch& batch) {
-            return batch.bounds.overlaps(box.intersected(batch.scissor));
-        });
+/// What remains of the box outside another, in up to four boxes.
+void appendOutside(const Box& box, const Box& other, std::vector<Box>& into) {
+    if (!box.overlaps(other)) {
+        into.push_back(box);
+        return;
     }
-    return calls;
+    const Box middle{box.left, std::max(box.top, other.top), box.right, std::min(box.bottom, other.bottom)};
+    for (const Box& piece :
+         {Box{box.left, box.top, box.right, other.top}, Box{box.left, other.bottom, box.right, box.bottom},
+          Box{box.left, middle.top, other.left, middle.bottom},
+          Box{other.right, middle.top, box.right, middle.bottom}}) {
+        const Box inside = piece.intersected(box);
+        if (!inside.isEmpty()) {
+            into.push_back(inside);
+        }
+    }
 }
 
-Box boxOf(std::span<const PackedVertex> quad) {
-    Box box;
-    for (const PackedVertex& vertex : quad) {
-        box.include(vertex.position);
+/// Fills `parts` with the same pixels as the boxes, in boxes that do not overlap; the scratch lends its memory.
+void putApart(const std::vector<Box>& boxes, std::vector<Box>& parts, std::array<std::vector<Box>, 2>& scratch) {
+    auto& [pieces, outside] = scratch;
+    parts.clear();
+    for (const Box& box : boxes) {
+        pieces.assign(1, box);
+        for (const Box& part : parts) {
+            outside.clear();
+            for (const Box& piece : pieces) {
+                appendOutside(piece, part, outside);
+            }
+            pieces.swap(outside);
+        }
+        parts.insert(parts.end(), pieces.begin(), pieces.end());
     }
-    return box;
+}
+
+/// A batch takes one call for all the parts when its quads can be cut to them, and otherwise one for each part that
+/// it meets.
+std::size_t callsFor(std::span<const DrawList::Batch> batches, std::span<const Box> parts) {
+    std::size_t calls = 0;
+    for (const DrawList::Batch& batch : batches) {
+        const auto met = static_cast<std::size_t>(std::ranges::count_if(
+            parts, [&](const Box& part) { return batch.bounds.overlaps(part.intersected(batch.scissor)); }));
+        calls += met > 1 && !cutsToParts(batch, parts) ? met : std::min<std::size_t>(met, 1);
+    }
+    return calls;
 }
 
 /// Mixes words into a digest; fast rather than strong, as it only tells frames apart.
@@ -222,11 +255,15 @@ void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const 
             return giveUp();
         }
     }
-    // Each box draws the batches it meets, and all of them together should take no more calls than the whole frame.
-    while (damage.size() > 1 && callsFor(now, damage) > now.size()) {
+    // The parts should take no more calls together than the whole frame.
+    putApart(damage, _parts, _scratch);
+    while (damage.size() > 1 && callsFor(now, _parts) > now.size()) {
         joinClosest(damage, area);
+        putApart(damage, _parts, _scratch);
     }
-    if (area >= enough) {
+    damage.swap(_parts);
+    if (std::accumulate(damage.begin(), damage.end(), 0.0F,
+                        [](float sum, const Box& box) { return sum + areaOf(box); }) >= enough) {
         giveUp();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/DrawList.h"
 
+#include <array>
 #include <vector>
 
 namespace pellamor::gl {
@@ -13,8 +14,9 @@ public:
     /// Names the textures whose pixels changed since the last frame shown, which the caller keeps up to date.
     explicit FrameDamage(const std::vector<unsigned>& changedTextures) : _changedTextures(changedTextures) {}
 
-    /// Fills `damage` with boxes of whole pixels of `window` to draw again: none when the frame is the last one over
-    /// again. Once they cover `enough` square pixels, the rest is not looked at and the damage is the whole window.
+    /// Fills `damage` with boxes of whole pixels of `window` to draw again, which do not overlap: none when the frame
+    /// is the last one over again. Once they cover `enough` square pixels, the rest is not looked at and the damage is
+    /// the whole window.
     void compare(const DrawList& list, const std::vector<Effect>& effects, const Box& window, float enough,
                  std::vector<Box>& damage) const;
     /// The same for the lowest `count` batches alone, this frame's against the last's.
@@ -42,6 +44,9 @@ private:
     Box _window;
     std::uint64_t _unrepeatable = 0;  // stands for pixels that no list tells
     bool _known = false;
+    // Memory for the comparisons, which keep no state in it.
+    mutable std::vector<Box> _parts;
+    mutable std::array<std::vector<Box>, 2> _scratch;
 };
 
 }  // namespace pellamor::gl
