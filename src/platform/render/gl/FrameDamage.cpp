@@ -15,6 +15,10 @@ constexpr std::size_t LOOK_AHEAD = 4;
 /// A box that joins two also covers what lies between them, and each box costs its own pass over the batches that
 /// cannot be cut to it.
 constexpr std::size_t MAX_BOXES = 32;
+/// Each box that comes beyond the most is weighed against every pair of the others. Once a frame has many changes, that
+/// costs more than fine pieces save, and the rest of its damage is gathered into a few boxes.
+constexpr std::size_t MANY_CHANGES = 128;
+constexpr std::size_t FEW_BOXES = 6;
 constexpr float SPARE_AREA = 64 * 64;
 
 float areaOf(const Box& box) {
@@ -170,8 +174,10 @@ void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const 
         return;
     }
     float area = 0;
+    std::size_t changes = 0;
     // Each box is kept on whole pixels; one that mostly covers the same ground as another joins it.
     const auto spoil = [&](const Box& box) {
+        ++changes;
         Box inside = box.intersected(window);
         if (inside.isEmpty()) {
             return false;
@@ -188,7 +194,8 @@ void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const 
         }
         damage.push_back(inside);
         area += areaOf(inside);
-        if (damage.size() > MAX_BOXES) {
+        const std::size_t most = changes > MANY_CHANGES ? FEW_BOXES : MAX_BOXES;
+        while (damage.size() > most) {
             joinClosest(damage, area);
         }
         return area >= enough;
