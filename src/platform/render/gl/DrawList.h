@@ -215,8 +215,10 @@ private:
         // The quad's two triangles meet along the line from its second corner to its third.
         const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
         const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        const auto isCorner = [&](Point point) {
-            return (point.x == left || point.x == right) && (point.y == top || point.y == bottom);
+        // Structured bindings are copied into plain values: clang 14 cannot capture them in a lambda.
+        const auto minX = left, maxX = right, minY = top, maxY = bottom;
+        const auto isCorner = [=](Point point) {
+            return (point.x == minX || point.x == maxX) && (point.y == minY || point.y == maxY);
         };
         return std::ranges::all_of(corners, isCorner) && corners[1].x != corners[2].x && corners[1].y != corners[2].y &&
                corners[0].x != corners[3].x && corners[0].y != corners[3].y;
