@@ -77,7 +77,7 @@ private:
     GameHost& _games;
     Ref<Quad> _mask;
     Tween _maskTween;
-    std::vector<Ref<Sprite>> _shown;  // from the bottom
+    std::vector<Ref<Sprite>> _shown;                // from the bottom
     std::vector<std::weak_ptr<Sprite>> _uploading;  // waiting for their sheets, to be added
     DelayedCall _uploadWatch;
     /// The popup last opened from each library, by its file.
