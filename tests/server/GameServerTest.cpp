@@ -43,7 +43,7 @@ TEST_F(Hosting, NothingOutsideTheContentIsServed) {
     const std::pair<std::string, int> cases[] = {
         {"zkbv1.0.13/secret.zkb", 404},
         {"shareicons/b.zkb", 404},
-        {"zkbv1.0.13/alias.zkb", 200},
+        {"zkbv1.0.13/alias.zkb", 404},
         {"zkbv1.0.13/../secret", 400},
         {"zkbv1.0.13/web%2F%2E%2E%2F%2E%2E%2Fsecret", 400},
         {"zkbv1.0.13/" + (folder / "secret").string(), 400},
