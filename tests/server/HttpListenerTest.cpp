@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
 
 namespace pellamor::server {
@@ -19,14 +20,25 @@ constexpr std::string_view OK = "HTTP/1.1 200 OK";
 class Listening : public testing::Test {
 protected:
     void listen(ListenerLimits limits) {
-        listener.emplace(0, std::move(limits), [this](const std::string& line) { warnings += line; });
+        listener.emplace(0, std::move(limits), [this](const std::string& line) {
+            const std::scoped_lock lock(_mutex);
+            _warnings += line;
+        });
         listener->start([](const Request&) { return Response{.body = "{}"}; });
     }
 
     RawClient client(std::string_view bytes) const { return {listener->port(), bytes}; }
 
-    std::string warnings;
+    std::string warnings() const {
+        const std::scoped_lock lock(_mutex);
+        return _warnings;
+    }
+
     std::optional<HttpListener> listener;
+
+private:
+    mutable std::mutex _mutex;
+    std::string _warnings;
 };
 
 TEST_F(Listening, AClientWhoSendsAByteNowAndThenIsCutOffAtTheDeadline) {
@@ -74,7 +86,7 @@ TEST_F(Listening, AConnectionThatGetsNoThreadIsRefusedAndTheServerGoesOn) {
     const RawClient refused = client(GET);
     EXPECT_EQ(refused.statusLine(), "");
     EXPECT_FALSE(refused.waitsStill());
-    EXPECT_THAT(warnings, HasSubstr("refused"));
+    EXPECT_THAT(warnings(), HasSubstr("refused"));
     EXPECT_EQ(client(GET).statusLine(), OK);
 }
 

@@ -144,12 +144,12 @@ public:
             const std::function<void()> refused = std::move(_tasks.back());
             _tasks.pop_back();
             lock.unlock();
-            refusing = true;
-            refused();
-            refusing = false;
             if (_warn) {
                 _warn(fmt::format("A connection was refused, as no thread could be started for it: {}", error.what()));
             }
+            refusing = true;
+            refused();
+            refusing = false;
         }
     }
 
@@ -252,15 +252,17 @@ private:
     /// The connection that this thread is serving, by the order of coming.
     static thread_local std::uint64_t currentConnection;
 
-    /// Counts a connection in as it is accepted, and makes room for it when every thread is taken, even before
-    /// the connections that are to give way have reached their threads.
+    /// Counts a connection in as it is accepted. When clients who are still sending could hold every thread, one of
+    /// them makes room, even before it has reached its thread; a thread that answers is free again soon.
     std::function<void()> admit(std::function<void()> task) {
         const std::scoped_lock lock(_mutex);
-        const std::uint64_t number = _nextNumber++;
-        _connections[number] = {RequestStream::Clock::now()};
-        if (_connections.size() > _limits.connections) {
+        const auto sending = std::ranges::count_if(
+            _connections, [](const auto& entry) { return entry.second.isSending && !entry.second.isShed; });
+        if (static_cast<std::size_t>(sending) >= _limits.connections) {
             shedSlowest();
         }
+        const std::uint64_t number = _nextNumber++;
+        _connections[number] = {RequestStream::Clock::now()};
         return [this, number, task = std::move(task)] {
             currentConnection = number;
             task();
@@ -271,7 +273,7 @@ private:
     void shedSlowest() {
         const auto slowest = std::ranges::find_if(
             _connections, [](const auto& entry) { return entry.second.isSending && !entry.second.isShed; });
-        if (slowest != _connections.end() && slowest->first + 1 != _nextNumber) {
+        if (slowest != _connections.end()) {
             slowest->second.isShed = true;
             if (slowest->second.socket != INVALID_SOCKET) {
                 ::shutdown(slowest->second.socket, SHUT_RD);
