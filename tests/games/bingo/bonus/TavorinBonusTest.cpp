@@ -183,5 +183,29 @@ TEST_F(FootballBonusTest, ThePrizeDecidesBetweenASaveAndAGoal) {
     EXPECT_EQ(field("text").text(), "300");
 }
 
+TEST_F(FootballBonusTest, OnlyAGoalIsOfferedForSharing) {
+    int shares = 0;
+    bonus.setShareCoinsCallback([&](std::int64_t, ShareReason, Callback done, const std::string&) {
+        ++shares;
+        done();
+    });
+    for (const int prize : {0, 300}) {
+        SCOPED_TRACE(prize);
+        play({.prize = prize});
+        tap("targets.target_2");
+        runFor(6);
+        Sprite& popup = Stage::instance().addChild(library->scene(bonus.getEndPopupName()));
+        bonus.showEndPopup(popup, true, [&popup] { popup.removeFromParent(); });
+        runFor(POPUP_SECONDS);
+        EXPECT_EQ(popup.child("share_button").visible(), prize > 0);
+        EXPECT_EQ(popup.child("share_text").visible(), prize > 0);
+        EXPECT_EQ(popup.child<TextField>("title").text(), prize > 0 ? "You Won!" : "MISS");
+        Input::instance().tap(popup.child("button").globalBounds().center());
+        runFor(POPUP_SECONDS);
+        EXPECT_EQ(popup.parent(), nullptr);
+    }
+    EXPECT_EQ(shares, 1);
+}
+
 }  // namespace
 }  // namespace pellamor::bingo
