@@ -134,10 +134,11 @@ TEST_F(WaveBonusTest, DoesATrickForEachBandAndWipesOutShortOfFive) {
     for (const auto& [prize, expected] : rides) {
         SCOPED_TRACE(prize);
         bonus.setup({.prize = prize});
-        // Under the intro popup, before the ride, from a scene that was used before.
-        EXPECT_TRUE(won.visible());
+        // Under the intro popup, from a scene that was used before, the win waits unseen at nought for the ride.
+        EXPECT_FALSE(won.visible());
         EXPECT_EQ(won.text(), "0");
         play({.prize = prize});
+        EXPECT_TRUE(won.visible());
         tap("goButton");
         std::vector<double> shown{won.value()};
         bool wipedOut = false;
