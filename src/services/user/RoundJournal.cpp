@@ -5,6 +5,7 @@
 #include "core/utils/Json.h"
 #include "platform/Runtime.h"
 #include "platform/log/Logger.h"
+#include "platform/shell/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "services/logger/UserLogger.h"
@@ -166,15 +167,25 @@ void RoundJournal::updateOnFrame() {
     }
 }
 
-void RoundJournal::update() {
-    keep(true);
+void RoundJournal::beforeSave(const Owner& owner, Callback send) {
+    if (!keep(true)) {
+        send();
+        return;
+    }
+    // The writing has a frame's time; only a disk slower than that holds up the frame.
+    post([this, alive = owner.lifeline(), send = std::move(send)] {
+        awaitWrites();
+        if (alive.isAlive()) {
+            send();
+        }
+    });
 }
 
-void RoundJournal::keep(bool isSaveLeaving) {
+bool RoundJournal::keep(bool isSaveLeaving) {
     User* user = AccountSync::instance().user();
     if (!user || user->uid() != _account) {
         // Until its login has recovered it, the file on disk is the last run's.
-        return;
+        return false;
     }
     std::optional<RoundSettlement> open;
     if (_source && _sourceAlive.isAlive()) {
@@ -188,23 +199,25 @@ void RoundJournal::keep(bool isSaveLeaving) {
     const bool isNeeded = open || !isSaved || logger.hasUnsentRounds();
     if (!isNeeded) {
         remove();
-        return;
+        return false;
     }
     Key key{.settled = settled, .serverBalances = serverBalances(), .roundsRevision = logger.revision()};
     if (open) {
         key.open = {open->staked, open->won, open->record ? 1 : 0};
     }
     if (_lastKey && !key.differsFrom(*_lastKey)) {
-        return;
+        return false;
     }
     // Once the server takes a save of a balance short of the settled one, only a file that knows that balance still
     // applies, so the save waits until it is on disk. Otherwise what is written on the way settles the same as the file
-    // before it.
+    // before it. On the way out no frame follows, so it is written at once.
     const bool mustBeOnDisk = isSaveLeaving && (open || sync.savingCoins() != settled.coins);
+    const bool isAtOnce = mustBeOnDisk && Application::instance().isExiting();
     _lastWritten = Runtime::current().elapsed();
-    if (write(contents(*user, open), mustBeOnDisk)) {
+    if (write(contents(*user, open), isAtOnce)) {
         _lastKey = std::move(key);
     }
+    return mustBeOnDisk && !isAtOnce;
 }
 
 Json RoundJournal::contents(const User& user, const std::optional<RoundSettlement>& open) const {
@@ -226,10 +239,10 @@ Json RoundJournal::contents(const User& user, const std::optional<RoundSettlemen
             {"server", serverBalances()}, {"open", openRound},      {"rounds", std::move(rounds)}};
 }
 
-bool RoundJournal::write(const Json& contents, bool mustBeOnDisk) {
+bool RoundJournal::write(const Json& contents, bool isAtOnce) {
     _file.use(fileOf(*_account));
     _isOnDisk = true;
-    if (!mustBeOnDisk) {
+    if (!isAtOnce) {
         _file.write(json::write(contents));
         return true;
     }

@@ -45,9 +45,10 @@ public:
     /// After each login, before a round is played: settles once what the account's journal holds, and tells the
     /// player. From then on the journal keeps this account.
     void recover(User& user);
-    /// Brings the file up to date with the game, the pending save and the round log, before a save leaves. The frames
-    /// do so too, once each.
-    void update();
+    /// Brings the file up to date with the game, the pending save and the round log, and then sends the save, whose
+    /// balance is now set: at once, or in the next frame when the file has to hold it first. The frames bring the file
+    /// up to date too, once each.
+    void beforeSave(const Owner& owner, Callback send);
     /// Blocks until the file holds what it was last brought up to date with, as it is written away from the frames.
     void awaitWrites();
 
@@ -69,10 +70,11 @@ private:
     };
 
     void updateOnFrame();
-    void keep(bool isSaveLeaving);
+    /// Answers whether the file has to be on disk before the save that is leaving can.
+    bool keep(bool isSaveLeaving);
     nlohmann::json contents(const User& user, const std::optional<RoundSettlement>& open) const;
     /// False when it had to be on disk at once and could not be.
-    bool write(const nlohmann::json& contents, bool mustBeOnDisk);
+    bool write(const nlohmann::json& contents, bool isAtOnce);
     void remove();
     void failed(const std::string& problem);
 
