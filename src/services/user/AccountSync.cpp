@@ -170,6 +170,12 @@ void AccountSync::upload() {
     };
     _savingCoins = coins;
     const auto send = [this, coins, freeplays, onSaved] {
+        if (!user()) {
+            // The account has gone while the journal was being written.
+            _savingCoins.reset();
+            endTurn();
+            return;
+        }
         postForm(
             *this, pathOf("user/update/"), updateFields(*user(), coins, freeplays),
             [onSaved](const Json&) { return onSaved; },
