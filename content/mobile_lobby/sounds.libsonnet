@@ -20,7 +20,7 @@ local cheer(pitch, whistle) = sound.effect([track('applause', pitch + ':22'), tr
     collect_gifts_loop_snd: sound.effect([
       track('glockenspiel', '(e6 b6 g6 e7 b6 g6)*3 e7 g7 c7+e7:6'),
       track('drums', '(tambourine? . tambourine?)*6', 0.4),
-    ], 480) + { seconds: 2.2, level: -2 },
+    ], 480) + sound.looping + { level: -2 },
     lobby_firework_0_snd: firework('c3', '(castanets? . sticks?)*4'),
     lobby_firework_1_snd: firework('g2', '(sticks? castanets? . .)*4'),
     lobby_firework_2_snd: firework('e3', '(shaker? castanets?)*6'),

@@ -68,7 +68,8 @@ void write(const CompiledLibrary& library, const Options& options) {
     }
 }
 
-/// For each loop of the packages: the level of its end and of its start, and how long it is silent before the seam.
+/// For each loop of the packages: the level of its end and of its start, how long it is silent before the seam, how
+/// hard it lands elsewhere, and the step in its samples at the seam and beside it.
 void printSeams(const std::vector<std::string>& packages) {
     for (const std::string& package : packages) {
         const Entries entries = unzipEntries(readFile(package).value_or(""));
@@ -78,9 +79,12 @@ void printSeams(const std::vector<std::string>& packages) {
                 if (asset.value("loop", false)) {
                     const std::string id = asset.at("id");
                     const Seam seam = measureSeam(decodeVorbis(entries.at(id)));
-                    std::cout << fmt::format("{} {} {}: {:.1f} dB -> {:.1f} dB, silent {:.2f} s\n",
-                                             Path(package).stem().string(), category, id, seam.endDecibels,
-                                             seam.startDecibels, seam.silentSeconds);
+                    std::cout << fmt::format(
+                        "{} {} {}: {:.1f} dB -> {:.1f} dB, silent {:.2f} s, elsewhere +{:.1f}/-{:.1f} dB, "
+                        "step {:.4f} (beside it {:.4f}, heard from {:.4f})\n",
+                        Path(package).stem().string(), category, id, seam.endDecibels, seam.startDecibels,
+                        seam.silentSeconds, seam.mostRiseDecibels, seam.mostFallDecibels, seam.seamStep, seam.nearStep,
+                        seam.audibleStep);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "platform/http/Transfer.h"
 
 #include "platform/BackgroundWork.h"
+#include "platform/log/Logger.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,6 +25,16 @@ HttpResponse::Failure failureOf(CURLcode result) {
         return HttpResponse::Failure::Security;
     default:
         return HttpResponse::Failure::Io;
+    }
+}
+
+std::string describe(const std::exception_ptr& fault) {
+    try {
+        std::rethrow_exception(fault);
+    } catch (const std::exception& error) {
+        return describeException(error);
+    } catch (...) {
+        return "an exception of an unknown kind";
     }
 }
 
@@ -129,13 +140,17 @@ void HttpClient::Transfer::prepare(const Owner& client) {
     _preparing = std::make_shared<Preparing>();
     _preparing->response = std::move(_response);
     BackgroundWork::instance().run(client, [preparing = _preparing, prepare = _handlers.prepare]() -> Callback {
+        std::exception_ptr fault;
         try {
             prepare(preparing->response);
         } catch (...) {
-            preparing->done.store(true, std::memory_order_release);
-            throw;
+            fault = std::current_exception();
+            preparing->fault = describe(fault);
         }
         preparing->done.store(true, std::memory_order_release);
+        if (fault) {
+            std::rethrow_exception(fault);  // logged between frames
+        }
         return nullptr;
     });
 }
@@ -155,6 +170,11 @@ void HttpClient::Transfer::tellProgress() {
 void HttpClient::Transfer::tellOutcome() {
     if (_preparing && _preparing->done.load(std::memory_order_acquire)) {
         _response = std::move(_preparing->response);
+        if (_preparing->fault) {
+            _response = {.failure = HttpResponse::Failure::Io,
+                         .error = "The answer could not be prepared: " + *_preparing->fault,
+                         .status = _response.status};
+        }
     }
     if (_response.status != 0 && _owner.isAlive()) {
         runLogged("a status handler", [&] { callIfSet(_handlers.onStatus, _response.status); });

@@ -5,6 +5,8 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <optional>
+#include <string>
 
 namespace pellamor {
 
@@ -44,6 +46,8 @@ public:
 private:
     struct Preparing {
         HttpResponse response;
+        /// What the preparation threw, which leaves the answer unusable: it may have taken from it already.
+        std::optional<std::string> fault;
         std::atomic<bool> done = false;
     };
 

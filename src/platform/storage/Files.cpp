@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -25,6 +27,9 @@ bool writeAll(int descriptor, std::string_view bytes) {
     }
     return true;
 }
+
+/// The end of a draft's name, which `mkstemp` fills in.
+constexpr std::string_view DRAFT_ENDING = ".XXXXXX";
 
 }  // namespace
 
@@ -55,11 +60,11 @@ void readFileLater(const Owner& owner, fs::path file, std::function<void(std::op
     });
 }
 
-void writeFile(const fs::path& file, std::string_view bytes, FileAccess access) {
+void writeFile(const fs::path& file, std::string_view bytes, FileAccess access, Durability durability) {
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path());
     }
-    std::string draft = file.string() + ".XXXXXX";
+    std::string draft = file.string() + std::string(DRAFT_ENDING);
     const int descriptor = ::mkstemp(draft.data());  // starts out owner-only
     if (descriptor < 0) {
         throw std::system_error(errno, std::generic_category(), "Cannot write " + file.string());
@@ -67,12 +72,29 @@ void writeFile(const fs::path& file, std::string_view bytes, FileAccess access) 
     constexpr mode_t READABLE_BY_ALL = 0644;
     const bool written = writeAll(descriptor, bytes) &&
                          (access == FileAccess::OwnerOnly || ::fchmod(descriptor, READABLE_BY_ALL) == 0) &&
-                         ::fsync(descriptor) == 0 && ::rename(draft.c_str(), file.c_str()) == 0;
+                         (durability == Durability::AppEnd || ::fsync(descriptor) == 0) &&
+                         ::rename(draft.c_str(), file.c_str()) == 0;
     const int cause = errno;
     ::close(descriptor);
     if (!written) {
         ::unlink(draft.c_str());
         throw std::system_error(cause, std::generic_category(), "Cannot write " + file.string());
+    }
+}
+
+void removeDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    const auto isDraft = [&](const std::string& name) {
+        return name.size() == prefix.size() + DRAFT_ENDING.size() - 1 && name.starts_with(prefix) &&
+               std::all_of(name.begin() + std::ssize(prefix), name.end(),
+                           [](unsigned char letter) { return std::isalnum(letter) != 0; });
+    };
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (isDraft(entry->path().filename().string()) && entry->is_regular_file(ignored)) {
+            fs::remove(entry->path(), ignored);
+        }
     }
 }
 

@@ -169,18 +169,28 @@ void AccountSync::upload() {
         endTurn();
     };
     _savingCoins = coins;
+    const auto send = [this, coins, freeplays, onSaved] {
+        if (!user()) {
+            // The account has gone while the journal was being written.
+            _savingCoins.reset();
+            endTurn();
+            return;
+        }
+        postForm(
+            *this, pathOf("user/update/"), updateFields(*user(), coins, freeplays),
+            [onSaved](const Json&) { return onSaved; },
+            [this](const RequestFailure&) {
+                // The server may have taken it all the same.
+                _hasSaveFailed = true;
+                endTurn();
+            });
+    };
     // The journal learns that the server may hold this balance before the save can leave.
     if (auto* journal = Runtime::current().find<RoundJournal>()) {
-        journal->update();
+        journal->beforeSave(*this, send);
+    } else {
+        send();
     }
-    postForm(
-        *this, pathOf("user/update/"), updateFields(*user(), coins, freeplays),
-        [onSaved](const Json&) { return onSaved; },
-        [this](const RequestFailure&) {
-            // The server may have taken it all the same.
-            _hasSaveFailed = true;
-            endTurn();
-        });
 }
 
 AccountSync::Turn AccountSync::makeTurn(const Owner& owner, Sender send, AnswerReader reader, OnFailure onFailed) {

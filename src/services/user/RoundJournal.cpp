@@ -1,12 +1,13 @@
 #include "services/user/RoundJournal.h"
 
+#include "core/Notices.h"
 #include "core/utils/Coins.h"
 #include "core/utils/Json.h"
 #include "platform/Runtime.h"
 #include "platform/log/Logger.h"
+#include "platform/shell/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
-#include "scenes/display/AlertDialog.h"
 #include "services/logger/UserLogger.h"
 #include "services/user/AccountSync.h"
 
@@ -26,9 +27,9 @@ Balance settledBalance(const User& user, const std::optional<RoundSettlement>& o
 }
 
 /// The balances that the server may hold: the one it last answered for, and that of a save on its way.
-Json serverBalances() {
+std::vector<std::int64_t> serverBalances() {
     const AccountSync& sync = AccountSync::instance();
-    Json balances = Json::array({sync.serverCoins()});
+    std::vector<std::int64_t> balances{sync.serverCoins()};
     if (const auto saving = sync.savingCoins()) {
         balances.push_back(*saving);
     }
@@ -53,7 +54,17 @@ RoundJournal& RoundJournal::instance() {
 }
 
 RoundJournal::RoundJournal() {
-    DelayedCall(Runtime::current().timers(), lifeline(), 0, [this] { update(); }).repeatForever();
+    DelayedCall(Runtime::current().timers(), lifeline(), 0, [this] { updateOnFrame(); }).repeatForever();
+}
+
+bool RoundJournal::Key::differsFrom(const Key& written) const {
+    // Once a save has been answered, the server no longer holds the balance before it. A file that still counts that
+    // one among those it might hold settles the same, so it is not written again for that alone.
+    const bool knowsAllBalances = std::ranges::all_of(serverBalances, [&](std::int64_t coins) {
+        return std::ranges::find(written.serverBalances, coins) != written.serverBalances.end();
+    });
+    return settled != written.settled || roundsRevision != written.roundsRevision || open != written.open ||
+           !knowsAllBalances;
 }
 
 std::filesystem::path RoundJournal::fileOf(std::uint32_t account) const {
@@ -66,10 +77,13 @@ void RoundJournal::setSource(const Owner& owner, Source source) {
 }
 
 void RoundJournal::recover(User& user) {
+    // What was asked of the file before must be there to be read.
+    _file.awaitAll();
     _account = user.uid();
     _lastKey.reset();
     _isOnDisk = false;
     const std::filesystem::path file = fileOf(user.uid());
+    removeDrafts(file);
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) {
         return;
@@ -109,7 +123,7 @@ void RoundJournal::recover(User& user) {
         }
     } catch (const std::exception&) {
         setAside("damaged");
-        AlertDialog::getInstance().setMessage(DAMAGED_MESSAGE);
+        tellPlayer(DAMAGED_MESSAGE);
         return;
     }
     const bool isCurrent = coins == user.coins() || std::ranges::find(known, Json(user.coins())) != known.end();
@@ -128,22 +142,50 @@ void RoundJournal::recover(User& user) {
     if (open.is_object()) {
         LOG.info("Settled the round left open when the game last ended{0}: {1} staked, {2} won; {3} -> {4} coins",
                  isLogged ? "" : ", unlogged", staked, won, before, coins);
-        AlertDialog::getInstance().setMessage(settledMessage(won));
+        tellPlayer(settledMessage(won));
     } else if (coins != before) {
         LOG.info("Restored the balance that the game had not saved when it last ended: {0} -> {1} coins", before,
                  coins);
-        AlertDialog::getInstance().setMessage(restoredMessage(user.coins()));
+        tellPlayer(restoredMessage(user.coins()));
     }
     if (!rounds.empty()) {
         LOG.info("Sending again {0} rounds that the history had not taken when the game last ended", rounds.size());
     }
 }
 
-void RoundJournal::update() {
+void RoundJournal::awaitWrites() {
+    _file.awaitAll();
+}
+
+void RoundJournal::updateOnFrame() {
+    if (const auto problem = _file.takeProblem()) {
+        failed(*problem);
+    }
+    // A save that left in this frame has brought the file up to date; what changed since waits for the next frame.
+    if (_lastWritten != Runtime::current().elapsed()) {
+        keep(false);
+    }
+}
+
+void RoundJournal::beforeSave(const Owner& owner, Callback send) {
+    if (!keep(true)) {
+        send();
+        return;
+    }
+    // The writing has a frame's time; only a disk slower than that holds up the frame.
+    post([this, alive = owner.lifeline(), send = std::move(send)] {
+        awaitWrites();
+        if (alive.isAlive()) {
+            send();
+        }
+    });
+}
+
+bool RoundJournal::keep(bool isSaveLeaving) {
     User* user = AccountSync::instance().user();
     if (!user || user->uid() != _account) {
         // Until its login has recovered it, the file on disk is the last run's.
-        return;
+        return false;
     }
     std::optional<RoundSettlement> open;
     if (_source && _sourceAlive.isAlive()) {
@@ -157,22 +199,25 @@ void RoundJournal::update() {
     const bool isNeeded = open || !isSaved || logger.hasUnsentRounds();
     if (!isNeeded) {
         remove();
-        return;
+        return false;
     }
-    Key key{.settled = settled,
-            .serverCoins = sync.serverCoins(),
-            .savingCoins = sync.savingCoins(),
-            .roundsRevision = logger.revision()};
+    Key key{.settled = settled, .serverBalances = serverBalances(), .roundsRevision = logger.revision()};
     if (open) {
         key.open = {open->staked, open->won, open->record ? 1 : 0};
     }
-    if (key == _lastKey) {
-        return;
+    if (_lastKey && !key.differsFrom(*_lastKey)) {
+        return false;
     }
-    write(contents(*user, open));
-    if (!_hasFailed) {
-        _lastKey = key;
+    // Once the server takes a save of a balance short of the settled one, only a file that knows that balance still
+    // applies, so the save waits until it is on disk. Otherwise what is written on the way settles the same as the file
+    // before it. On the way out no frame follows, so it is written at once.
+    const bool mustBeOnDisk = isSaveLeaving && (open || sync.savingCoins() != settled.coins);
+    const bool isAtOnce = mustBeOnDisk && Application::instance().isExiting();
+    _lastWritten = Runtime::current().elapsed();
+    if (write(contents(*user, open), isAtOnce)) {
+        _lastKey = std::move(key);
     }
+    return mustBeOnDisk && !isAtOnce;
 }
 
 Json RoundJournal::contents(const User& user, const std::optional<RoundSettlement>& open) const {
@@ -194,16 +239,19 @@ Json RoundJournal::contents(const User& user, const std::optional<RoundSettlemen
             {"server", serverBalances()}, {"open", openRound},      {"rounds", std::move(rounds)}};
 }
 
-void RoundJournal::write(const Json& contents) {
+bool RoundJournal::write(const Json& contents, bool isAtOnce) {
+    _file.use(fileOf(*_account));
+    _isOnDisk = true;
+    if (!isAtOnce) {
+        _file.write(json::write(contents));
+        return true;
+    }
     try {
-        writeFile(fileOf(*_account), json::write(contents), FileAccess::OwnerOnly);
-        _isOnDisk = true;
-        _hasFailed = false;
+        _file.writeNow(json::write(contents));
+        return true;
     } catch (const std::system_error& error) {
-        // Tried again on every frame; told once.
-        if (!std::exchange(_hasFailed, true)) {
-            LOG.warn("The open round cannot be kept: {0}", error.what());
-        }
+        failed(error.what());
+        return false;
     }
 }
 
@@ -212,13 +260,16 @@ void RoundJournal::remove() {
         return;
     }
     _lastKey.reset();
-    std::error_code error;
-    std::filesystem::remove(fileOf(*_account), error);
-    if (error) {
-        _isOnDisk = true;
-        if (!std::exchange(_hasFailed, true)) {
-            LOG.warn("The journal of the open round cannot be removed: {0}", error.message());
-        }
+    _file.use(fileOf(*_account));
+    _file.remove();
+}
+
+void RoundJournal::failed(const std::string& problem) {
+    // Tried again on the next frame; told once.
+    _lastKey.reset();
+    _isOnDisk = true;
+    if (!std::exchange(_hasFailed, true)) {
+        LOG.warn("The open round cannot be kept: {0}", problem);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Owner.h"
+#include "platform/storage/KeptFile.h"
 #include "services/logger/RoundHistory.h"
 #include "services/user/User.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace pellamor {
 
@@ -43,8 +45,12 @@ public:
     /// After each login, before a round is played: settles once what the account's journal holds, and tells the
     /// player. From then on the journal keeps this account.
     void recover(User& user);
-    /// Brings the file up to date with the game, the pending save and the round log. It runs on every frame.
-    void update();
+    /// Brings the file up to date with the game, the pending save and the round log, and then sends the save, whose
+    /// balance is now set: at once, or in the next frame when the file has to hold it first. The frames bring the file
+    /// up to date too, once each.
+    void beforeSave(const Owner& owner, Callback send);
+    /// Blocks until the file holds what it was last brought up to date with, as it is written away from the frames.
+    void awaitWrites();
 
     std::filesystem::path fileOf(std::uint32_t account) const;
 
@@ -54,23 +60,30 @@ private:
 
     /// What the file was last written from.
     struct Key {
-        bool operator==(const Key&) const = default;
+        /// Whether a file written from this key would settle otherwise than one written from `written`.
+        bool differsFrom(const Key& written) const;
 
         Balance settled;
-        std::int64_t serverCoins = 0;
-        std::optional<std::int64_t> savingCoins;
+        std::vector<std::int64_t> serverBalances;
         int roundsRevision = 0;
         std::optional<std::array<std::int64_t, 3>> open;  // staked, won, logged
     };
 
+    void updateOnFrame();
+    /// Answers whether the file has to be on disk before the save that is leaving can.
+    bool keep(bool isSaveLeaving);
     nlohmann::json contents(const User& user, const std::optional<RoundSettlement>& open) const;
-    void write(const nlohmann::json& contents);
+    /// False when it had to be on disk at once and could not be.
+    bool write(const nlohmann::json& contents, bool isAtOnce);
     void remove();
+    void failed(const std::string& problem);
 
+    KeptFile _file{FileAccess::OwnerOnly};
     Source _source;
     Lifeline _sourceAlive;
     std::optional<std::uint32_t> _account;
     std::optional<Key> _lastKey;
+    double _lastWritten = -1;  // the moment of the run, so that a frame writes once
     bool _isOnDisk = false;
     bool _hasFailed = false;
 };

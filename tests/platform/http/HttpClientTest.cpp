@@ -2,12 +2,15 @@
 #include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
+#include <gmock/gmock.h>
+
 #include <future>
 
 namespace pellamor {
 namespace {
 
 using Failure = HttpResponse::Failure;
+using testing::HasSubstr;
 
 class HttpClientTest : public RuntimeTest {
 protected:
@@ -77,6 +80,25 @@ TEST_F(HttpClientTest, EveryFailureIsOneOutcome) {
     for (const auto& [request, failure] : cases) {
         EXPECT_EQ(fetch(request).failure, failure) << request.url;
     }
+}
+
+TEST_F(HttpClientTest, APreparationThatThrowsEndsInOneFailure) {
+    const std::function<void(HttpResponse&)> throwers[] = {
+        [](HttpResponse& response) {
+            const std::string taken = std::move(response.body);
+            throw std::bad_alloc();
+        },
+        [](HttpResponse&) { throw std::runtime_error("no room"); },
+        [](HttpResponse&) { throw 7; },
+    };
+    for (const auto& prepare : throwers) {
+        const HttpResponse response = fetch({root + "/big"}, {.prepare = prepare});
+        EXPECT_FALSE(response.isSuccess());
+        EXPECT_EQ(response.failure, Failure::Io);
+        EXPECT_THAT(response.error, HasSubstr("could not be prepared"));
+        EXPECT_EQ(response.body, "");
+    }
+    EXPECT_THAT(takeErrors(), HasSubstr("no room"));
 }
 
 TEST_F(HttpClientTest, APostOutlivesItsOwnerButItsAnswerIsDropped) {

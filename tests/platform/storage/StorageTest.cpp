@@ -1,5 +1,6 @@
 #include "platform/AssetError.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/KeptFile.h"
 #include "platform/storage/Package.h"
 #include "platform/storage/PersistentStore.h"
 #include "support/RuntimeTest.h"
@@ -36,6 +37,49 @@ TEST_F(StorageTest, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(readFile(folder / "file"), "short");
     EXPECT_EQ(readFile(folder / "file", 4), std::nullopt);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+TEST_F(StorageTest, AKeptFileEndsAsLastAskedAndTellsWhatKeptItFromTheDisk) {
+    const fs::path file = temp.path() / "kept";
+    {
+        KeptFile kept;
+        kept.use(file);
+        for (int count = 0; count < 100; ++count) {
+            kept.write(std::to_string(count));
+        }
+        kept.writeNow("now");
+        EXPECT_EQ(readFile(file), "now") << "nothing asked before it may land after it";
+        kept.remove();
+        kept.awaitAll();
+        EXPECT_FALSE(fs::exists(file));
+        kept.write("last");
+    }
+    EXPECT_EQ(readFile(file), "last") << "what was asked is done before it goes";
+
+    KeptFile blocked;
+    blocked.use(temp.path() / "kept" / "under a file");
+    blocked.write("text");
+    blocked.awaitAll();
+    EXPECT_THAT(blocked.takeProblem(), testing::Optional(HasSubstr(file.string())));
+    EXPECT_EQ(blocked.takeProblem(), std::nullopt);
+    EXPECT_THROW(blocked.writeNow("text"), std::system_error);
+}
+
+TEST_F(StorageTest, DraftsOfACutWriteAreRemovedAndNothingElse) {
+    const fs::path folder = temp.path() / "drafts";
+    const fs::path file = folder / "ROUNDS_7.json";
+    writeFile(file, "kept");
+    for (const char* name :
+         {"ROUNDS_7.json.Ab3dE9", "ROUNDS_7.json.bad", "ROUNDS_7.json.Ab3dE9x", "ROUNDS_77.json.Ab3dE9"}) {
+        writeFile(folder / name, "");
+    }
+    removeDrafts(file);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre("ROUNDS_7.json", "ROUNDS_7.json.bad", "ROUNDS_7.json.Ab3dE9x",
+                                                    "ROUNDS_77.json.Ab3dE9"));
 }
 
 TEST_F(StorageTest, TheStoreIsPrivateOutlivesTheRunAndSurvivesCorruption) {

@@ -1,9 +1,9 @@
 #include "services/user/RoundJournal.h"
 
 #include "core/Config.h"
+#include "core/Notices.h"
 #include "platform/shell/Application.h"
 #include "platform/storage/Files.h"
-#include "scenes/display/AlertDialog.h"
 #include "server/GameServer.h"
 #include "server/testing/ServerProbe.h"
 #include "services/Sandboxes.h"
@@ -12,6 +12,9 @@
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace pellamor {
 namespace {
@@ -136,7 +139,10 @@ protected:
 
     server::AccountReport stored() const { return probe.account(account.id); }
 
-    bool hasJournal() const { return std::filesystem::exists(RoundJournal::instance().fileOf(account.id)); }
+    bool hasJournal() const {
+        RoundJournal::instance().awaitWrites();
+        return std::filesystem::exists(RoundJournal::instance().fileOf(account.id));
+    }
 
     TempFolder temp;
     std::shared_ptr<LogCapture> logged = std::make_shared<LogCapture>();
@@ -196,11 +202,11 @@ TEST_F(RoundJournalOfAnAccount, IsCreditedToThatAccountAloneAndTellsThePlayer) {
     start(other);
     runFor(3);
     EXPECT_EQ(probe.account(other.id).coins, START_COINS);
-    EXPECT_EQ(AlertDialog::getInstance().isShowing(), false);
+    EXPECT_EQ(takeNotice(), std::nullopt);
     EXPECT_TRUE(hasJournal());
 
     start();
-    EXPECT_THAT(AlertDialog::getInstance().message(), HasSubstr("Its win of 250 coins is yours now."));
+    EXPECT_THAT(takeNotice(), testing::Optional(HasSubstr("Its win of 250 coins is yours now.")));
     EXPECT_THAT(logged->all, HasSubstr("Settled the round left open when the game last ended: 100 staked, 250 won"));
     runFor(3);
     EXPECT_EQ(stored().coins, START_COINS - STAKE + WIN);
@@ -211,6 +217,7 @@ TEST_F(RoundJournalOfAnAccount, ThatTheServerHasOvertakenIsSetAside) {
     start();
     runFor(0.1);
     const std::filesystem::path file = RoundJournal::instance().fileOf(account.id);
+    RoundJournal::instance().awaitWrites();
     std::filesystem::copy_file(file, temp.path() / "kept.json");
     runFor(3);
     user->debit(STAKE);
@@ -247,12 +254,68 @@ TEST_F(RoundJournalOfAnAccount, ThatIsDamagedIsSetAsideAndTold) {
         std::filesystem::remove(file.string() + ".bad");
         writeFile(file, contents);
         start();
-        EXPECT_THAT(AlertDialog::getInstance().message(), HasSubstr("could not be read"));
+        EXPECT_THAT(takeNotice(), testing::Optional(HasSubstr("could not be read")));
         EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
         EXPECT_FALSE(std::filesystem::exists(file));
         runFor(3);
         EXPECT_EQ(stored().coins, START_COINS);
     }
+}
+
+TEST_F(RoundJournalOfAnAccount, IsWrittenOnceForEachChangeInWhatItWouldSettle) {
+    start();
+    const std::filesystem::path file = RoundJournal::instance().fileOf(account.id);
+    // Each write replaces the file with a new one; holding on to the old one keeps its number from being reused.
+    std::vector<std::ifstream> versions;
+    ino_t last = 0;
+    const auto look = [&] {
+        RoundJournal::instance().awaitWrites();
+        struct stat status {};
+        if (::stat(file.c_str(), &status) == 0 && status.st_ino != std::exchange(last, status.st_ino)) {
+            versions.emplace_back(file);
+        }
+    };
+    const auto playFor = [&](double seconds) {
+        for (const double end = runtime->elapsed() + seconds; runtime->elapsed() < end;) {
+            const std::size_t before = versions.size();
+            runtime->step();
+            HttpClient::instance().awaitTransfers(0.05);
+            look();
+            EXPECT_LE(versions.size(), before + 1) << "written twice in a frame";
+        }
+    };
+    // The round that opens and the stake's save as it leaves; the settled round with its record and the win's save as
+    // it leaves. Not the answers to the saves, after which the file would settle the same.
+    openRound();
+    look();
+    playFor(1.5);
+    EXPECT_EQ(versions.size(), 2u);
+    settleRound();
+    look();
+    playFor(0.1);
+    EXPECT_EQ(versions.size(), 3u);
+    playFor(3);
+    EXPECT_EQ(versions.size(), 4u);
+
+    EXPECT_FALSE(hasJournal());
+    EXPECT_EQ(stored().coins, START_COINS - STAKE + WIN);
+}
+
+TEST_F(RoundJournalOfAnAccount, DropsTheDraftsOfAWriteThatWasCutShort) {
+    playUntil(Kill::OpenOnceItsStakeIsSaved);
+    const std::filesystem::path file = RoundJournal::instance().fileOf(account.id);
+    const std::string other = RoundJournal::instance().fileOf(account.id + 1).string();
+    stop();
+    for (const std::string& name : {file.string() + ".a1B2c3", file.string() + ".bad", other + ".Zz9y8X"}) {
+        writeFile(name, "{\"account\": ");
+    }
+
+    start();
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad")) << "what is set aside is kept";
+    EXPECT_TRUE(std::filesystem::exists(other + ".Zz9y8X")) << "another account's is its own to settle";
+    runFor(3);
+    EXPECT_EQ(stored().coins, START_COINS - STAKE + WIN);
 }
 
 }  // namespace

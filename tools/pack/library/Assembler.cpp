@@ -113,13 +113,12 @@ void Assembler::addSounds(const std::string& category, const Recipes::Table& sou
         Json& block = _descriptor["sounds"][category];
         block["volume"] = 1;
         block["assets"].push_back({{"id", id}, {"volume", 1}, {"loop", sound.body.value("loop", false)}});
-        // Music that loops has to run on where it starts again. Effects that loop, such as ticks, may land hard on
-        // every beat, the seam's among them.
-        const bool isMusicLoop = category == "music" && sound.body.value("loop", false);
-        _jobs.add(sound.place, [this, &recipe = sound.body, &asset = newAsset(id), isMusicLoop] {
+        // A loop has to run on where it starts again, landing there no harder than on its own beats.
+        const bool isLoop = sound.body.value("loop", false);
+        _jobs.add(sound.place, [this, &recipe = sound.body, &asset = newAsset(id), isLoop] {
             asset = _cache.findOrMake("sound " + recipe.dump(), [&] {
                 const Audio audio = renderSound(recipe);
-                if (isMusicLoop) {
+                if (isLoop) {
                     checkSeam(measureSeam(audio));
                 }
                 return encodeVorbis(audio);
