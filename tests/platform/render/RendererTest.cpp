@@ -320,8 +320,8 @@ TEST_F(Drawing, PlainImagesComeOutAsTheirRenderDrawsThem) {
     }
 }
 
-/// Over a thousand images in one sprite, which the renderer shares out among threads, from two sheets, some hidden,
-/// some across the edge and some beyond it.
+/// Over a thousand images in one sprite, most of them joining the batch of the one before by the short way, from two
+/// sheets, some hidden, some across the edge and some beyond it.
 template <class Kind>
 void buildLongRow(Sprite& stage, const std::array<Texture, 2>& sheets, bool clipped) {
     stage.removeChildren();

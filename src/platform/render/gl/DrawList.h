@@ -54,8 +54,6 @@ public:
         _size += count;
         return room;
     }
-    /// Gives back the last ones.
-    void shrink(std::size_t count) { _size -= std::min(count, _size); }
     template <class Vertices>
     void append(const Vertices& vertices) {
         const std::size_t count = std::size(vertices);
@@ -131,35 +129,6 @@ public:
         if (batch.material.blending == REPLACE && box.contains(_limit) && isUpright(vertices)) {
             hideBelow(batch);
         }
-    }
-    /// Room at the end of the batch that `topFor` gave for that many quads, which the caller writes and then hands to
-    /// `keep`, before anything else is added.
-    PackedVertex* roomFor(Batch& batch, std::size_t quads) {
-        return batch.vertices.extend(4 * quads);
-    }
-    /// `addTo` for the first quads written into the room given last, one for each of the boxes around them, which
-    /// lie within the clip given to `topFor` and are not empty, onto a batch that does not replace what lies below.
-    /// The rest of the room is given back.
-    void keep(Batch& batch, std::size_t room, std::span<const Box> boxes) {
-        batch.vertices.shrink(4 * (room - boxes.size()));
-        if (boxes.empty()) {
-            return;
-        }
-        const std::size_t alone = std::min(boxes.size(), MAX_PIECES - std::min(MAX_PIECES, batch.pieces.size()));
-        batch.pieces.insert(batch.pieces.end(), boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(alone));
-        Box united = boxes.front();
-        for (const Box& box : boxes.first(alone)) {
-            united.include(box);
-        }
-        if (alone < boxes.size()) {
-            Box rest = boxes[alone];
-            for (const Box& box : boxes.subspan(alone + 1)) {
-                rest.include(box);
-            }
-            batch.pieces.back().include(rest);
-            united.include(rest);
-        }
-        batch.bounds.include(united);
     }
     /// Grows whenever the batches are emptied, traded or one is started.
     std::uint64_t generation() const {
