@@ -311,7 +311,10 @@ TEST_F(Drawing, PlainImagesComeOutAsTheirRenderDrawsThem) {
     for (int pile = 0; pile < 4; ++pile) {
         const ImagePile images;
         images.build<RenderedImage>(stage);
-        window.capture();  // a layer that holds what it held last time is not drawn again, nor counted
+        // A layer that holds what it held last time is not drawn again, nor counted: the first frame uploads the
+        // sheets, the second draws the layers from them, and the third keeps those.
+        window.capture();
+        window.capture();
         const Bitmap rendered = window.capture();
         const int renderedCalls = window.drawCalls();
         images.build<Image>(stage);
@@ -388,6 +391,26 @@ TEST_F(Drawing, SheetsAskedForAheadGoOneAFrameAndOnlyWhileFramesAreDrawn) {
     runtime.step();
     EXPECT_FALSE(ahead.isWaiting()) << "no frames are drawn any more";
     EXPECT_EQ(uploaded(), 2);
+}
+
+TEST_F(Drawing, PicturesTakenWithoutAWindowKeepALayerOnceItsSheetHasStoppedChanging) {
+    // A sheet that is written to now and then, as those of text are, under a mask, which is drawn apart in layers.
+    const Texture sheet = Texture::fromBitmap(solidBitmap(20, 20, OPAQUE | RED));
+    auto& masked = stage.add<Sprite>();
+    masked.add<Image>(sheet).setScale(5);
+    masked.setMask(make<Circle>(50));
+    for (int frame = 0; frame < 3; ++frame) {
+        window.capture();
+    }
+    const int kept = window.drawCalls();
+    for (int write = 0; write < 3; ++write) {
+        sheet.write(solidBitmap(10, 10, OPAQUE | (write % 2 == 0 ? GREEN : BLUE)), 0, 0);
+        window.capture();
+        EXPECT_GT(window.drawCalls(), kept) << "its layers show the new pixels";
+        window.capture();
+        window.capture();
+        EXPECT_EQ(window.drawCalls(), kept) << "they hold what they held in the frame before";
+    }
 }
 
 TEST_F(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatCameBefore) {

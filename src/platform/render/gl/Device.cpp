@@ -129,6 +129,11 @@ void Device::beginFrame() {
 
 void Device::endFrame() {
     _targets.endFrame();
+    // The changes are kept for the comparison with the frame last shown. Without one, as when pictures are only ever
+    // taken, they would pile up for the whole run, and a layer over a sheet changed once would never be kept again.
+    if (!_damage.remembers()) {
+        _sheets.forgetChanges();
+    }
 }
 
 int Device::addEffect(const Effect& effect) {
