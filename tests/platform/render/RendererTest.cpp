@@ -387,10 +387,35 @@ TEST_F(Drawing, SheetsAskedForAheadGoOneAFrameAndOnlyWhileFramesAreDrawn) {
 
     ahead.add(sheets[2]);
     EXPECT_TRUE(ahead.isWaiting());
-    runtime.step();
-    runtime.step();
+    for (int step = 0; step < 60; ++step) {
+        runtime.step();
+    }
     EXPECT_FALSE(ahead.isWaiting()) << "no frames are drawn any more";
     EXPECT_EQ(uploaded(), 2);
+}
+
+TEST_F(Drawing, SheetsAreAskedForAheadWhenFramesComeSlowerThanTheSteps) {
+    UploadsAhead& ahead = UploadsAhead::instance();
+    // A frame every 30 ms, and between them one or two steps of 1/60 s, as on a slow machine.
+    constexpr double FRAME_SECONDS = 0.030;
+    constexpr int FRAMES = 12;
+    std::vector<Texture> asked;
+    double clock = 0;
+    window.surface().present(stage);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        clock += FRAME_SECONDS;
+        while (runtime.elapsed() + Runtime::STEP <= clock) {
+            runtime.step();
+            asked.push_back(solid(RED));
+            ahead.add(asked.back());
+            EXPECT_TRUE(ahead.isWaiting()) << "at " << runtime.elapsed() << " s";
+        }
+        window.surface().present(stage);
+    }
+    for (std::size_t frame = 0; frame < asked.size(); ++frame) {
+        window.surface().present(stage);
+    }
+    EXPECT_TRUE(std::ranges::all_of(asked, [](const Texture& texture) { return texture.sheet()->attachment(); }));
 }
 
 TEST_F(Drawing, PicturesTakenWithoutAWindowKeepALayerOnceItsSheetHasStoppedChanging) {
