@@ -115,6 +115,29 @@ public:
         return box;
     }
 
+    /// Whether the vertices make one quad that exactly fills the box around it.
+    template <class Vertices>
+    static bool isUpright(const Vertices& vertices) {
+        if (vertices.size() != 4) {
+            return false;
+        }
+        const std::array<Point, 4> corners{vertices[0].position, vertices[1].position, vertices[2].position,
+                                           vertices[3].position};
+        // The quad's two triangles meet along the line from its second corner to its third.
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        // Structured bindings are copied into plain values: clang 14 cannot capture them in a lambda.
+        const auto minX = left, maxX = right, minY = top, maxY = bottom;
+        const auto isCorner = [=](Point point) {
+            return (point.x == minX || point.x == maxX) && (point.y == minY || point.y == maxY);
+        };
+        // With the first corner apart from the two beside it, the four are the four corners of the box, each once;
+        // without that, two may coincide and the quad covers nothing.
+        return std::ranges::all_of(corners, isCorner) && corners[1].x != corners[2].x && corners[1].y != corners[2].y &&
+               corners[0].x != corners[3].x && corners[0].y != corners[3].y && corners[0] != corners[1] &&
+               corners[0] != corners[2];
+    }
+
     /// The batch that `add` gives every quad of the material that lies within the clip: the topmost, when it suits
     /// and no batch below could take such a quad. Null when it is not that simple. The answer holds for as long as
     /// `generation` stays the same.
@@ -173,25 +196,6 @@ private:
     /// Whether no other batch within reach of the search has the topmost one's material.
     bool isTopAlone() const;
     Batch& batchFor(const Material& material, const Box& shown, const Box* cut);
-    /// Whether the vertices make one quad that exactly fills the box around it.
-    template <class Vertices>
-    static bool isUpright(const Vertices& vertices) {
-        if (vertices.size() != 4) {
-            return false;
-        }
-        const std::array<Point, 4> corners{vertices[0].position, vertices[1].position, vertices[2].position,
-                                           vertices[3].position};
-        // The quad's two triangles meet along the line from its second corner to its third.
-        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        // Structured bindings are copied into plain values: clang 14 cannot capture them in a lambda.
-        const auto minX = left, maxX = right, minY = top, maxY = bottom;
-        const auto isCorner = [=](Point point) {
-            return (point.x == minX || point.x == maxX) && (point.y == minY || point.y == maxY);
-        };
-        return std::ranges::all_of(corners, isCorner) && corners[1].x != corners[2].x && corners[1].y != corners[2].y &&
-               corners[0].x != corners[3].x && corners[0].y != corners[3].y;
-    }
     Batch& startBatch(const Material& material, const Box& scissor);
     template <class Vertices>
     void put(Batch& batch, const Box& shown, const Vertices& vertices) {

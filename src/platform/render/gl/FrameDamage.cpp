@@ -246,8 +246,8 @@ void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const 
                 std::memcmp(&quadsBefore[first], &quadsAfter[first], CORNERS * sizeof(PackedVertex)) == 0) {
                 continue;
             }
-            if ((hadQuad && spoil(boxOf(quadsBefore.subspan(first, CORNERS)).intersected(scissorBefore))) ||
-                (hasQuad && spoil(boxOf(quadsAfter.subspan(first, CORNERS)).intersected(scissorAfter)))) {
+            if ((hadQuad && spoil(DrawList::around(quadsBefore.subspan(first, CORNERS)).intersected(scissorBefore))) ||
+                (hasQuad && spoil(DrawList::around(quadsAfter.subspan(first, CORNERS)).intersected(scissorAfter)))) {
                 return giveUp();
             }
         }
