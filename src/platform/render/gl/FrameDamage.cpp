@@ -2,8 +2,14 @@
 
 #include "platform/render/gl/QuadCut.h"
 
+#include <pixman.h>
+
+#define XXH_STATIC_LINKING_ONLY  // for a digest's state on the stack
+#include <xxhash.h>
+
 #include <cstring>
 #include <numeric>
+#include <type_traits>
 
 namespace pellamor::gl {
 
@@ -46,39 +52,35 @@ void joinClosest(std::vector<Box>& boxes, float& area) {
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
 }
 
-/// What remains of the box outside another, in up to four boxes.
-void appendOutside(const Box& box, const Box& other, std::vector<Box>& into) {
-    if (!box.overlaps(other)) {
-        into.push_back(box);
+/// Fills `parts` with the same pixels as the boxes, which lie on whole pixels, in boxes that do not overlap.
+void putApart(const std::vector<Box>& boxes, std::vector<Box>& parts) {
+    parts.clear();
+    std::vector<pixman_box32_t> corners;
+    corners.reserve(boxes.size());
+    for (const Box& box : boxes) {
+        corners.push_back({static_cast<std::int32_t>(box.left), static_cast<std::int32_t>(box.top),
+                           static_cast<std::int32_t>(box.right), static_cast<std::int32_t>(box.bottom)});
+    }
+    pixman_region32_t region;
+    if (!pixman_region32_init_rects(&region, corners.data(), static_cast<int>(corners.size()))) {
+        // Out of memory: one box around them all covers every pixel that changed.
+        Box around = boxes.empty() ? Box{} : boxes.front();
+        for (const Box& box : boxes) {
+            around.include(box);
+        }
+        if (!around.isEmpty()) {
+            parts.push_back(around);
+        }
+        pixman_region32_fini(&region);
         return;
     }
-    const Box middle{box.left, std::max(box.top, other.top), box.right, std::min(box.bottom, other.bottom)};
-    for (const Box& piece :
-         {Box{box.left, box.top, box.right, other.top}, Box{box.left, other.bottom, box.right, box.bottom},
-          Box{box.left, middle.top, other.left, middle.bottom},
-          Box{other.right, middle.top, box.right, middle.bottom}}) {
-        const Box inside = piece.intersected(box);
-        if (!inside.isEmpty()) {
-            into.push_back(inside);
-        }
+    int count = 0;
+    const pixman_box32_t* rectangles = pixman_region32_rectangles(&region, &count);
+    for (const pixman_box32_t& rectangle : std::span(rectangles, static_cast<std::size_t>(count))) {
+        parts.push_back({static_cast<float>(rectangle.x1), static_cast<float>(rectangle.y1),
+                         static_cast<float>(rectangle.x2), static_cast<float>(rectangle.y2)});
     }
-}
-
-/// Fills `parts` with the same pixels as the boxes, in boxes that do not overlap; the scratch lends its memory.
-void putApart(const std::vector<Box>& boxes, std::vector<Box>& parts, std::array<std::vector<Box>, 2>& scratch) {
-    auto& [pieces, outside] = scratch;
-    parts.clear();
-    for (const Box& box : boxes) {
-        pieces.assign(1, box);
-        for (const Box& part : parts) {
-            outside.clear();
-            for (const Box& piece : pieces) {
-                appendOutside(piece, part, outside);
-            }
-            pieces.swap(outside);
-        }
-        parts.insert(parts.end(), pieces.begin(), pieces.end());
-    }
+    pixman_region32_fini(&region);
 }
 
 /// A batch takes one call for all the parts when its quads can be cut to them, and otherwise one for each part that
@@ -93,34 +95,26 @@ std::size_t callsFor(std::span<const DrawList::Batch> batches, std::span<const B
     return calls;
 }
 
-/// Mixes words into a digest; fast rather than strong, as it only tells frames apart.
+/// A digest of what a layer draws, which tells its pixels from those of another frame: two lists that differ must not
+/// come to the same one, or a layer would keep stale pixels.
 class Digest {
 public:
+    Digest() { XXH3_64bits_reset(&_state); }
+
     template <class T>
     void add(const T& value) {
-        std::array<std::uint32_t, (sizeof(T) + 3) / 4> words{};
-        std::memcpy(words.data(), &value, sizeof(T));
-        for (const std::uint32_t word : words) {
-            _state = (_state ^ word) * 0x100000001b3ULL;
-            _state ^= _state >> 29;
-        }
+        // Padding would be read as whatever it holds, and only ever tell alike lists apart.
+        static_assert(std::is_trivially_copyable_v<T>);
+        addBytes(&value, sizeof(T));
     }
-    void addBytes(const void* bytes, std::size_t count) {
-        const auto* at = static_cast<const unsigned char*>(bytes);
-        for (std::size_t done = 0; done + 8 <= count; done += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at + done, 8);
-            _state = (_state ^ word) * 0x9e3779b97f4a7c15ULL;
-            _state ^= _state >> 31;
-        }
-        for (std::size_t done = count / 8 * 8; done < count; ++done) {
-            add(at[done]);
-        }
+    void addBytes(const void* bytes, std::size_t count) { XXH3_64bits_update(&_state, bytes, count); }
+    std::uint64_t value() const {
+        const std::uint64_t digest = XXH3_64bits_digest(&_state);
+        return digest == 0 ? 1 : digest;  // 0 stands for a sheet
     }
-    std::uint64_t value() const { return _state | 1; }  // never 0, which stands for a sheet
 
 private:
-    std::uint64_t _state = 0xcbf29ce484222325ULL;
+    XXH3_state_t _state{};
 };
 
 }  // namespace
@@ -263,10 +257,10 @@ void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const 
         }
     }
     // The parts should take no more calls together than the whole frame.
-    putApart(damage, _parts, _scratch);
+    putApart(damage, _parts);
     while (damage.size() > 1 && callsFor(now, _parts) > now.size()) {
         joinClosest(damage, area);
-        putApart(damage, _parts, _scratch);
+        putApart(damage, _parts);
     }
     damage.swap(_parts);
     if (std::accumulate(damage.begin(), damage.end(), 0.0F,
