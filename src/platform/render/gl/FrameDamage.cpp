@@ -95,8 +95,8 @@ std::size_t callsFor(std::span<const DrawList::Batch> batches, std::span<const B
     return calls;
 }
 
-/// A digest of what a layer draws, which tells its pixels from those of another frame: two lists that differ must not
-/// come to the same one, or a layer would keep stale pixels.
+/// A digest of what a layer draws, which tells its pixels from those of another frame. Two lists that differ and come
+/// to the same digest would keep a layer's stale pixels, so it is a well-tried hash of 64 bits.
 class Digest {
 public:
     Digest() { XXH3_64bits_reset(&_state); }
