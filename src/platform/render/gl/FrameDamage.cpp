@@ -2,8 +2,6 @@
 
 #include "platform/render/gl/QuadCut.h"
 
-#include <pixman.h>
-
 #define XXH_STATIC_LINKING_ONLY  // for a digest's state on the stack
 #include <xxhash.h>
 
@@ -52,35 +50,41 @@ void joinClosest(std::vector<Box>& boxes, float& area) {
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
 }
 
-/// Fills `parts` with the same pixels as the boxes, which lie on whole pixels, in boxes that do not overlap.
-void putApart(const std::vector<Box>& boxes, std::vector<Box>& parts) {
-    parts.clear();
-    std::vector<pixman_box32_t> corners;
-    corners.reserve(boxes.size());
-    for (const Box& box : boxes) {
-        corners.push_back({static_cast<std::int32_t>(box.left), static_cast<std::int32_t>(box.top),
-                           static_cast<std::int32_t>(box.right), static_cast<std::int32_t>(box.bottom)});
-    }
-    pixman_region32_t region;
-    if (!pixman_region32_init_rects(&region, corners.data(), static_cast<int>(corners.size()))) {
-        // Out of memory: one box around them all covers every pixel that changed.
-        Box around = boxes.empty() ? Box{} : boxes.front();
-        for (const Box& box : boxes) {
-            around.include(box);
-        }
-        if (!around.isEmpty()) {
-            parts.push_back(around);
-        }
-        pixman_region32_fini(&region);
+/// What remains of the box outside another, in up to four boxes.
+void appendOutside(const Box& box, const Box& other, std::vector<Box>& into) {
+    if (!box.overlaps(other)) {
+        into.push_back(box);
         return;
     }
-    int count = 0;
-    const pixman_box32_t* rectangles = pixman_region32_rectangles(&region, &count);
-    for (const pixman_box32_t& rectangle : std::span(rectangles, static_cast<std::size_t>(count))) {
-        parts.push_back({static_cast<float>(rectangle.x1), static_cast<float>(rectangle.y1),
-                         static_cast<float>(rectangle.x2), static_cast<float>(rectangle.y2)});
+    const Box middle{box.left, std::max(box.top, other.top), box.right, std::min(box.bottom, other.bottom)};
+    for (const Box& piece :
+         {Box{box.left, box.top, box.right, other.top}, Box{box.left, other.bottom, box.right, box.bottom},
+          Box{box.left, middle.top, other.left, middle.bottom},
+          Box{other.right, middle.top, box.right, middle.bottom}}) {
+        const Box inside = piece.intersected(box);
+        if (!inside.isEmpty()) {
+            into.push_back(inside);
+        }
     }
-    pixman_region32_fini(&region);
+}
+
+/// Fills `parts` with the same pixels as the boxes, in boxes that do not overlap; the scratch lends its memory. A box
+/// that meets no other stays whole: cut into bands across the window, as a region keeps its rectangles, boxes that do
+/// not touch but share rows came to three times as many parts, and the slot's frames to half as much processor again.
+void putApart(const std::vector<Box>& boxes, std::vector<Box>& parts, std::array<std::vector<Box>, 2>& scratch) {
+    auto& [pieces, outside] = scratch;
+    parts.clear();
+    for (const Box& box : boxes) {
+        pieces.assign(1, box);
+        for (const Box& part : parts) {
+            outside.clear();
+            for (const Box& piece : pieces) {
+                appendOutside(piece, part, outside);
+            }
+            pieces.swap(outside);
+        }
+        parts.insert(parts.end(), pieces.begin(), pieces.end());
+    }
 }
 
 /// A batch takes one call for all the parts when its quads can be cut to them, and otherwise one for each part that
@@ -257,10 +261,10 @@ void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const 
         }
     }
     // The parts should take no more calls together than the whole frame.
-    putApart(damage, _parts);
+    putApart(damage, _parts, _scratch);
     while (damage.size() > 1 && callsFor(now, _parts) > now.size()) {
         joinClosest(damage, area);
-        putApart(damage, _parts);
+        putApart(damage, _parts, _scratch);
     }
     damage.swap(_parts);
     if (std::accumulate(damage.begin(), damage.end(), 0.0F,

@@ -48,6 +48,7 @@ private:
     bool _known = false;
     // Memory for the comparisons, which keep no state in it.
     mutable std::vector<Box> _parts;
+    mutable std::array<std::vector<Box>, 2> _scratch;
 };
 
 }  // namespace pellamor::gl
