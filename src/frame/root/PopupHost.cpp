@@ -8,9 +8,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
-#include "platform/render/Painter.h"
+#include "platform/render/SheetsAhead.h"
 #include "platform/render/UploadsAhead.h"
-#include "platform/text/TextField.h"
 #include "scenes/display/LoaderIcon.h"
 #include "services/analytics/Analytics.h"
 
@@ -31,31 +30,6 @@ constexpr int RESIZE_PRIORITY = 1;
 float fittingScale(const Sprite& popup) {
     return PopupHost::fitScale(Stage::instance().stageSize(), popup.localBounds().size());
 }
-
-/// Paints nothing, and queues the sheet of everything it would draw. Text is left out, as it draws at the scale of the
-/// frame, which this does not know.
-class SheetsAhead final : public Painter {
-public:
-    explicit SheetsAhead(UploadsAhead& ahead) : _ahead(ahead) {}
-
-    void paint(DisplayObject& child) override {
-        if (child.visible() && !dynamic_cast<TextField*>(&child)) {
-            child.render(*this);
-        }
-    }
-    void fill(const Rect&, Color) override {}
-    void draw(const Texture& texture, const Rect&, Color, Smoothing) override { _ahead.add(texture); }
-    void drawQuads(const Texture& texture, std::span<const Vertex>, Smoothing, Blending) override {
-        _ahead.add(texture);
-    }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    const Matrix& transform() const override { return _transform; }
-
-private:
-    UploadsAhead& _ahead;
-    Matrix _transform;
-};
 
 }  // namespace
 

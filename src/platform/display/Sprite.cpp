@@ -174,8 +174,7 @@ void Sprite::render(Painter& painter) {
     if (_clipRect) {
         painter.pushClip(*_clipRect);
     }
-    const std::size_t drawn = painter.paintAtOnce(_children);
-    walk(std::span(_children).subspan(drawn), sizeof(Image), [&](DisplayObject& child) { painter.paint(child); });
+    walk(_children, sizeof(Image), [&](DisplayObject& child) { painter.paint(child); });
     if (_clipRect) {
         painter.popClip();
     }

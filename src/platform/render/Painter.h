@@ -3,7 +3,6 @@
 #include "platform/render/Blending.h"
 #include "platform/render/Texture.h"
 
-#include <memory>
 #include <span>
 
 namespace pellamor {
@@ -25,9 +24,6 @@ public:
 
     /// Draws a child, under its transform, alpha, mask and filter; nothing when it is invisible.
     virtual void paint(DisplayObject& child) = 0;
-    /// `paint` for as many of the children as it can draw at once, from the first: a long row of images shares its
-    /// work out. Answers how many it drew; by default none, and they go one by one.
-    virtual std::size_t paintAtOnce(std::span<const std::shared_ptr<DisplayObject>>) { return 0; }
 
     virtual void fill(const Rect& area, Color color) = 0;
     /// Stretches the texture over the area.

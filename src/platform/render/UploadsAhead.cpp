@@ -34,9 +34,10 @@ Texture UploadsAhead::takeNext() {
 }
 
 bool UploadsAhead::framesAreDrawn() const {
-    // Not one in every step: a picture of the window taken now and then does not count.
-    constexpr double RECENT = 1.5 * Runtime::STEP;
-    return _lastFrame && Runtime::current().elapsed() - *_lastFrame <= RECENT;
+    // A slow machine draws a frame only every few steps, and it is the one that most needs the uploads spread out;
+    // once frames have stopped for longer than this, as when the app is minimised, nothing waits for them.
+    constexpr double STOPPED_SECONDS = 0.25;
+    return _lastFrame && Runtime::current().elapsed() - *_lastFrame <= STOPPED_SECONDS;
 }
 
 }  // namespace pellamor

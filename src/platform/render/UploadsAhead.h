@@ -30,7 +30,7 @@ public:
     Texture takeNext();
 
 private:
-    /// Whether the last step drew a frame into the window.
+    /// Whether frames are being drawn into the window, however slowly.
     bool framesAreDrawn() const;
 
     std::deque<Texture> _waiting;

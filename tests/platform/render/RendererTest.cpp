@@ -311,7 +311,10 @@ TEST_F(Drawing, PlainImagesComeOutAsTheirRenderDrawsThem) {
     for (int pile = 0; pile < 4; ++pile) {
         const ImagePile images;
         images.build<RenderedImage>(stage);
-        window.capture();  // a layer that holds what it held last time is not drawn again, nor counted
+        // A layer that holds what it held last time is not drawn again, nor counted: the first frame uploads the
+        // sheets, the second draws the layers from them, and the third keeps those.
+        window.capture();
+        window.capture();
         const Bitmap rendered = window.capture();
         const int renderedCalls = window.drawCalls();
         images.build<Image>(stage);
@@ -320,8 +323,8 @@ TEST_F(Drawing, PlainImagesComeOutAsTheirRenderDrawsThem) {
     }
 }
 
-/// Over a thousand images in one sprite, which the renderer shares out among threads, from two sheets, some hidden,
-/// some across the edge and some beyond it.
+/// Over a thousand images in one sprite, most of them joining the batch of the one before by the short way, from two
+/// sheets, some hidden, some across the edge and some beyond it.
 template <class Kind>
 void buildLongRow(Sprite& stage, const std::array<Texture, 2>& sheets, bool clipped) {
     stage.removeChildren();
@@ -384,10 +387,55 @@ TEST_F(Drawing, SheetsAskedForAheadGoOneAFrameAndOnlyWhileFramesAreDrawn) {
 
     ahead.add(sheets[2]);
     EXPECT_TRUE(ahead.isWaiting());
-    runtime.step();
-    runtime.step();
+    for (int step = 0; step < 60; ++step) {
+        runtime.step();
+    }
     EXPECT_FALSE(ahead.isWaiting()) << "no frames are drawn any more";
     EXPECT_EQ(uploaded(), 2);
+}
+
+TEST_F(Drawing, SheetsAreAskedForAheadWhenFramesComeSlowerThanTheSteps) {
+    UploadsAhead& ahead = UploadsAhead::instance();
+    // A frame every 30 ms, and between them one or two steps of 1/60 s, as on a slow machine.
+    constexpr double FRAME_SECONDS = 0.030;
+    constexpr int FRAMES = 12;
+    std::vector<Texture> asked;
+    double clock = 0;
+    window.surface().present(stage);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        clock += FRAME_SECONDS;
+        while (runtime.elapsed() + Runtime::STEP <= clock) {
+            runtime.step();
+            asked.push_back(solid(RED));
+            ahead.add(asked.back());
+            EXPECT_TRUE(ahead.isWaiting()) << "at " << runtime.elapsed() << " s";
+        }
+        window.surface().present(stage);
+    }
+    for (std::size_t frame = 0; frame < asked.size(); ++frame) {
+        window.surface().present(stage);
+    }
+    EXPECT_TRUE(std::ranges::all_of(asked, [](const Texture& texture) { return texture.sheet()->attachment(); }));
+}
+
+TEST_F(Drawing, PicturesTakenWithoutAWindowKeepALayerOnceItsSheetHasStoppedChanging) {
+    // A sheet that is written to now and then, as those of text are, under a mask, which is drawn apart in layers.
+    const Texture sheet = Texture::fromBitmap(solidBitmap(20, 20, OPAQUE | RED));
+    auto& masked = stage.add<Sprite>();
+    masked.add<Image>(sheet).setScale(5);
+    masked.setMask(make<Circle>(50));
+    for (int frame = 0; frame < 3; ++frame) {
+        window.capture();
+    }
+    const int kept = window.drawCalls();
+    for (int write = 0; write < 3; ++write) {
+        sheet.write(solidBitmap(10, 10, OPAQUE | (write % 2 == 0 ? GREEN : BLUE)), 0, 0);
+        window.capture();
+        EXPECT_GT(window.drawCalls(), kept) << "its layers show the new pixels";
+        window.capture();
+        window.capture();
+        EXPECT_EQ(window.drawCalls(), kept) << "they hold what they held in the frame before";
+    }
 }
 
 TEST_F(Drawing, AnOpaquePictureOverTheWholeWindowHidesWhatCameBefore) {

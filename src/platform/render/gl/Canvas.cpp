@@ -1,7 +1,5 @@
 #include "platform/render/gl/Canvas.h"
 
-#include <atomic>
-
 namespace pellamor::gl {
 
 namespace {
@@ -97,8 +95,6 @@ void Canvas::fill(const Pen& pen, const Rect& area, Color color) {
         }
         _run = {.list = _list,
                 .generation = _list->generation(),
-                .sheet = texture.sheet(),
-                .copy = &copy,
                 .material = material,
                 .recolor = pen.recolor,
                 .replaces = replaces,
@@ -113,107 +109,6 @@ void Canvas::fill(const Pen& pen, const Rect& area, Color color) {
     } else {
         _list->add(_run.material, pen.clip, quad);
     }
-}
-
-std::size_t Canvas::drawAlike(const Pen& pen, std::size_t count, const ImageAt& imageAt) {
-    if (count == 0 || !_run.sheet || _run.replaces || pen.recolor != _run.recolor || !(pen.clip == _run.clip) ||
-        _list != _run.list) {
-        return 0;
-    }
-    if (_list->generation() != _run.generation) {
-        // The last image started a batch.
-        _run.generation = _list->generation();
-        _run.batch = _list->topFor(_run.material, pen.clip);
-    }
-    if (!_run.batch) {
-        return 0;
-    }
-    const Run run = _run;
-    // A quad that crosses the clip's edge goes to a batch cut to the clip, which may be this one.
-    const bool crossersJoin = run.batch->scissor == pen.clip;
-    PackedVertex* room = _list->roomFor(*run.batch, count);
-    _boxes.resize(count);
-
-    // The first part is drawn on this thread alone and kept short, so that only a row that goes on past it wakes the
-    // other threads. Parts of a few hundred images after it make the wait for the slowest thread short.
-    constexpr std::size_t FIRST = 64;
-    constexpr std::size_t PART = 256;
-    const std::size_t parts = count <= FIRST ? 1 : 1 + (count - FIRST + PART - 1) / PART;
-    const auto partStart = [&](std::size_t part) { return part == 0 ? 0 : std::min(count, FIRST + (part - 1) * PART); };
-    _shownInPart.assign(parts, 0);
-
-    // Where the first image lies that cannot join the batch; it and those after it are left to `drawImage`.
-    std::atomic<std::size_t> firstMiss = count;
-    const auto miss = [&](std::size_t index) {
-        std::size_t seen = firstMiss.load();
-        while (index < seen && !firstMiss.compare_exchange_weak(seen, index)) {
-        }
-    };
-    const auto drawImages = [&](std::size_t from, std::size_t to) {
-        ImageToDraw image{};
-        std::size_t shown = 0;
-        for (std::size_t index = from; index < to && index < firstMiss.load(std::memory_order_relaxed); ++index) {
-            _boxes[index] = {};  // until it is known to show
-            const Found found = imageAt(index, image);
-            if (found == Found::Nothing || (found == Found::Image && !image.texture->sheet())) {
-                continue;
-            }
-            if (found == Found::Other || image.texture->sheet() != run.sheet) {
-                miss(index);
-                break;
-            }
-            const float alpha = image.alpha * pen.alpha;
-            const Smoothing smoothing = image.smoothing == Smoothing::Trilinear && !run.copy->hasMipmaps
-                                            ? Smoothing::Bilinear
-                                            : image.smoothing;
-            if (smoothing != run.material.smoothing ||
-                (run.copy->opaque && alpha == 1 && pen.recolor == Material::NO_EFFECT)) {
-                miss(index);
-                break;
-            }
-            const auto quad = imageQuad(pen.transform * *image.place, *image.texture, image.size, *run.copy,
-                                        premultiplied(image.tint, alpha));
-            const Box box = DrawList::around(quad);
-            const Box onScreen = pen.clip.intersected(box);
-            if (onScreen.isEmpty()) {
-                continue;
-            }
-            if (!pen.clip.contains(box) && !crossersJoin) {
-                miss(index);
-                break;
-            }
-            std::ranges::copy(quad, room + 4 * index);
-            _boxes[index] = onScreen;
-            ++shown;
-        }
-        return shown;
-    };
-    const auto drawPart = [&](std::size_t part) {
-        _shownInPart[part] = drawImages(partStart(part), partStart(part + 1));
-    };
-    drawPart(0);
-    if (parts > 1 && firstMiss.load() == count) {
-        _workers.share(parts - 1, [&](std::size_t part) { drawPart(part + 1); });
-    }
-
-    // Those after the part with the miss may have drawn beyond it.
-    const std::size_t seen = firstMiss.load();
-    std::size_t shown = 0;
-    for (std::size_t part = 0; part < parts && partStart(part) <= seen; ++part) {
-        shown += _shownInPart[part];
-    }
-    if (shown < seen) {
-        // Closes the gaps that those which showed nothing left.
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < seen; ++index) {
-            if (!_boxes[index].isEmpty()) {
-                std::copy_n(room + 4 * index, 4, room + 4 * kept);
-                _boxes[kept++] = _boxes[index];
-            }
-        }
-    }
-    _list->keep(*run.batch, count, std::span(_boxes).first(shown));
-    return seen;
 }
 
 void Canvas::drawQuads(const Pen& pen, const Texture& texture, std::span<const Vertex> vertices, Smoothing smoothing,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/WorkerThreads.h"
 #include "platform/render/Painter.h"
 #include "platform/render/gl/Device.h"
 
@@ -44,22 +43,6 @@ public:
     /// image comes. Images from one sheet that follow one another share most of the work.
     void drawImage(const Pen& pen, const Matrix& place, float alpha, const Texture& texture, Size size, Color tint,
                    Smoothing smoothing);
-    /// What `drawImage` takes of an image.
-    struct ImageToDraw {
-        const Matrix* place;
-        float alpha;
-        const Texture* texture;
-        Size size;
-        Color tint;
-        Smoothing smoothing;
-    };
-    /// What the child at an index is to `drawAlike`: an image, which it describes; what draws nothing; or another
-    /// thing, which it leaves to be drawn in its own way. It is asked from several threads at once, of one index each.
-    enum class Found : std::uint8_t { Image, Nothing, Other };
-    using ImageAt = std::function<Found(std::size_t, ImageToDraw&)>;
-    /// `drawImage` for a long row of images, shared out among threads, for as long as each goes onto the batch that
-    /// the image drawn last went to. Answers how many it drew, from the first, counting those that draw nothing.
-    std::size_t drawAlike(const Pen& pen, std::size_t count, const ImageAt& imageAt);
     void drawQuads(const Pen& pen, const Texture& texture, std::span<const Vertex> vertices, Smoothing smoothing,
                    Blending blending);
     /// Puts a layer back in its place, through the material's shader. The pen's transform plays no part.
@@ -81,8 +64,6 @@ private:
     struct Run {
         const DrawList* list = nullptr;
         std::uint64_t generation = 0;
-        const TextureSheet* sheet = nullptr;
-        const SheetUploader::Copy* copy = nullptr;
         Material material;  ///< of the sheet's texture, or none yet
         int recolor = Material::NO_EFFECT;
         bool replaces = false;
@@ -108,9 +89,6 @@ private:
     };
     Tint _tint;  // the last colour, and what it came to
     Run _run;
-    WorkerThreads _workers{WorkerThreads::helpersForThisMachine()};
-    std::vector<Box> _boxes;                // around the quads of `drawAlike`
-    std::vector<std::size_t> _shownInPart;  // how many of its quads each part of `drawAlike` kept
 };
 
 }  // namespace pellamor::gl

@@ -129,6 +129,11 @@ void Device::beginFrame() {
 
 void Device::endFrame() {
     _targets.endFrame();
+    // The changes are kept for the comparison with the frame last shown. Without one, as when pictures are only ever
+    // taken, they would pile up for the whole run, and a layer over a sheet changed once would never be kept again.
+    if (!_damage.remembers()) {
+        _sheets.forgetChanges();
+    }
 }
 
 int Device::addEffect(const Effect& effect) {
@@ -294,7 +299,7 @@ void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area
             const std::span<const PackedVertex> vertices = batch.vertices;
             for (std::size_t first = 0; first < vertices.size(); first += 4) {
                 const auto quad = vertices.subspan(first, 4);
-                const Box shown = boxOf(quad).intersected(batch.scissor);
+                const Box shown = DrawList::around(quad).intersected(batch.scissor);
                 for (const Box& part : _shownParts) {
                     if (part.contains(shown)) {
                         _someVertices.insert(_someVertices.end(), quad.begin(), quad.end());
@@ -321,7 +326,7 @@ void Device::drawParts(std::span<const DrawList::Batch> batches, const Box& area
                 _someVertices.clear();
                 for (std::size_t first = 0; first < vertices.size(); first += 4) {
                     const auto quad = vertices.subspan(first, 4);
-                    if (boxOf(quad).overlaps(cut)) {
+                    if (DrawList::around(quad).overlaps(cut)) {
                         _someVertices.insert(_someVertices.end(), quad.begin(), quad.end());
                     }
                 }

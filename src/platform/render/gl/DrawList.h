@@ -54,8 +54,6 @@ public:
         _size += count;
         return room;
     }
-    /// Gives back the last ones.
-    void shrink(std::size_t count) { _size -= std::min(count, _size); }
     template <class Vertices>
     void append(const Vertices& vertices) {
         const std::size_t count = std::size(vertices);
@@ -117,6 +115,29 @@ public:
         return box;
     }
 
+    /// Whether the vertices make one quad that exactly fills the box around it.
+    template <class Vertices>
+    static bool isUpright(const Vertices& vertices) {
+        if (vertices.size() != 4) {
+            return false;
+        }
+        const std::array<Point, 4> corners{vertices[0].position, vertices[1].position, vertices[2].position,
+                                           vertices[3].position};
+        // The quad's two triangles meet along the line from its second corner to its third.
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        // Structured bindings are copied into plain values: clang 14 cannot capture them in a lambda.
+        const auto minX = left, maxX = right, minY = top, maxY = bottom;
+        const auto isCorner = [=](Point point) {
+            return (point.x == minX || point.x == maxX) && (point.y == minY || point.y == maxY);
+        };
+        // With the first corner apart from the two beside it, the four are the four corners of the box, each once;
+        // without that, two may coincide and the quad covers nothing.
+        return std::ranges::all_of(corners, isCorner) && corners[1].x != corners[2].x && corners[1].y != corners[2].y &&
+               corners[0].x != corners[3].x && corners[0].y != corners[3].y && corners[0] != corners[1] &&
+               corners[0] != corners[2];
+    }
+
     /// The batch that `add` gives every quad of the material that lies within the clip: the topmost, when it suits
     /// and no batch below could take such a quad. Null when it is not that simple. The answer holds for as long as
     /// `generation` stays the same.
@@ -131,35 +152,6 @@ public:
         if (batch.material.blending == REPLACE && box.contains(_limit) && isUpright(vertices)) {
             hideBelow(batch);
         }
-    }
-    /// Room at the end of the batch that `topFor` gave for that many quads, which the caller writes and then hands to
-    /// `keep`, before anything else is added.
-    PackedVertex* roomFor(Batch& batch, std::size_t quads) {
-        return batch.vertices.extend(4 * quads);
-    }
-    /// `addTo` for the first quads written into the room given last, one for each of the boxes around them, which
-    /// lie within the clip given to `topFor` and are not empty, onto a batch that does not replace what lies below.
-    /// The rest of the room is given back.
-    void keep(Batch& batch, std::size_t room, std::span<const Box> boxes) {
-        batch.vertices.shrink(4 * (room - boxes.size()));
-        if (boxes.empty()) {
-            return;
-        }
-        const std::size_t alone = std::min(boxes.size(), MAX_PIECES - std::min(MAX_PIECES, batch.pieces.size()));
-        batch.pieces.insert(batch.pieces.end(), boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(alone));
-        Box united = boxes.front();
-        for (const Box& box : boxes.first(alone)) {
-            united.include(box);
-        }
-        if (alone < boxes.size()) {
-            Box rest = boxes[alone];
-            for (const Box& box : boxes.subspan(alone + 1)) {
-                rest.include(box);
-            }
-            batch.pieces.back().include(rest);
-            united.include(rest);
-        }
-        batch.bounds.include(united);
     }
     /// Grows whenever the batches are emptied, traded or one is started.
     std::uint64_t generation() const {
@@ -204,25 +196,6 @@ private:
     /// Whether no other batch within reach of the search has the topmost one's material.
     bool isTopAlone() const;
     Batch& batchFor(const Material& material, const Box& shown, const Box* cut);
-    /// Whether the vertices make one quad that exactly fills the box around it.
-    template <class Vertices>
-    static bool isUpright(const Vertices& vertices) {
-        if (vertices.size() != 4) {
-            return false;
-        }
-        const std::array<Point, 4> corners{vertices[0].position, vertices[1].position, vertices[2].position,
-                                           vertices[3].position};
-        // The quad's two triangles meet along the line from its second corner to its third.
-        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        // Structured bindings are copied into plain values: clang 14 cannot capture them in a lambda.
-        const auto minX = left, maxX = right, minY = top, maxY = bottom;
-        const auto isCorner = [=](Point point) {
-            return (point.x == minX || point.x == maxX) && (point.y == minY || point.y == maxY);
-        };
-        return std::ranges::all_of(corners, isCorner) && corners[1].x != corners[2].x && corners[1].y != corners[2].y &&
-               corners[0].x != corners[3].x && corners[0].y != corners[3].y;
-    }
     Batch& startBatch(const Material& material, const Box& scissor);
     template <class Vertices>
     void put(Batch& batch, const Box& shown, const Vertices& vertices) {

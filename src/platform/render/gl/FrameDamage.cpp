@@ -2,8 +2,12 @@
 
 #include "platform/render/gl/QuadCut.h"
 
+#define XXH_STATIC_LINKING_ONLY  // for a digest's state on the stack
+#include <xxhash.h>
+
 #include <cstring>
 #include <numeric>
+#include <type_traits>
 
 namespace pellamor::gl {
 
@@ -64,7 +68,9 @@ void appendOutside(const Box& box, const Box& other, std::vector<Box>& into) {
     }
 }
 
-/// Fills `parts` with the same pixels as the boxes, in boxes that do not overlap; the scratch lends its memory.
+/// Fills `parts` with the same pixels as the boxes, in boxes that do not overlap; the scratch lends its memory. A box
+/// that meets no other stays whole: cut into bands across the window, as a region keeps its rectangles, boxes that do
+/// not touch but share rows came to three times as many parts, and the slot's frames to half as much processor again.
 void putApart(const std::vector<Box>& boxes, std::vector<Box>& parts, std::array<std::vector<Box>, 2>& scratch) {
     auto& [pieces, outside] = scratch;
     parts.clear();
@@ -93,34 +99,26 @@ std::size_t callsFor(std::span<const DrawList::Batch> batches, std::span<const B
     return calls;
 }
 
-/// Mixes words into a digest; fast rather than strong, as it only tells frames apart.
+/// A digest of what a layer draws, which tells its pixels from those of another frame. Two lists that differ and come
+/// to the same digest would keep a layer's stale pixels, so it is a well-tried hash of 64 bits.
 class Digest {
 public:
+    Digest() { XXH3_64bits_reset(&_state); }
+
     template <class T>
     void add(const T& value) {
-        std::array<std::uint32_t, (sizeof(T) + 3) / 4> words{};
-        std::memcpy(words.data(), &value, sizeof(T));
-        for (const std::uint32_t word : words) {
-            _state = (_state ^ word) * 0x100000001b3ULL;
-            _state ^= _state >> 29;
-        }
+        // Padding would be read as whatever it holds, and only ever tell alike lists apart.
+        static_assert(std::is_trivially_copyable_v<T>);
+        addBytes(&value, sizeof(T));
     }
-    void addBytes(const void* bytes, std::size_t count) {
-        const auto* at = static_cast<const unsigned char*>(bytes);
-        for (std::size_t done = 0; done + 8 <= count; done += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at + done, 8);
-            _state = (_state ^ word) * 0x9e3779b97f4a7c15ULL;
-            _state ^= _state >> 31;
-        }
-        for (std::size_t done = count / 8 * 8; done < count; ++done) {
-            add(at[done]);
-        }
+    void addBytes(const void* bytes, std::size_t count) { XXH3_64bits_update(&_state, bytes, count); }
+    std::uint64_t value() const {
+        const std::uint64_t digest = XXH3_64bits_digest(&_state);
+        return digest == 0 ? 1 : digest;  // 0 stands for a sheet
     }
-    std::uint64_t value() const { return _state | 1; }  // never 0, which stands for a sheet
 
 private:
-    std::uint64_t _state = 0xcbf29ce484222325ULL;
+    XXH3_state_t _state{};
 };
 
 }  // namespace
@@ -246,8 +244,8 @@ void FrameDamage::compare(std::span<const DrawList::Batch> now, std::span<const 
                 std::memcmp(&quadsBefore[first], &quadsAfter[first], CORNERS * sizeof(PackedVertex)) == 0) {
                 continue;
             }
-            if ((hadQuad && spoil(boxOf(quadsBefore.subspan(first, CORNERS)).intersected(scissorBefore))) ||
-                (hasQuad && spoil(boxOf(quadsAfter.subspan(first, CORNERS)).intersected(scissorAfter)))) {
+            if ((hadQuad && spoil(DrawList::around(quadsBefore.subspan(first, CORNERS)).intersected(scissorBefore))) ||
+                (hasQuad && spoil(DrawList::around(quadsAfter.subspan(first, CORNERS)).intersected(scissorAfter)))) {
                 return giveUp();
             }
         }

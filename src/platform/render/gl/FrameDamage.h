@@ -24,6 +24,8 @@ public:
                       float enough, std::vector<Box>& damage) const;
     /// Keeps the frame that was shown, for the next comparison; the list takes over the memory of the last.
     void remember(DrawList& list, const std::vector<Effect>& effects, const Box& window);
+    /// Whether a frame shown is kept for the next comparison.
+    bool remembers() const { return _known; }
     /// A digest of what a list draws inside an area, which tells a layer's pixels from those of another frame.
     std::uint64_t fingerprint(const DrawList& list, const Box& area, const std::vector<Effect>& effects);
 

@@ -19,31 +19,10 @@ Point between(Point from, Point to, float share) {
 
 }  // namespace
 
-Box boxOf(std::span<const PackedVertex> quad) {
-    Box box;
-    for (const PackedVertex& vertex : quad) {
-        box.include(vertex.position);
-    }
-    return box;
-}
-
 bool cutsCleanly(std::span<const PackedVertex> quad) {
-    if (quad.size() != 4) {
-        return false;
-    }
-    const Box box = boxOf(quad);
-    const auto onCorner = [&](const PackedVertex& vertex) {
-        return (vertex.position.x == box.left || vertex.position.x == box.right) &&
-               (vertex.position.y == box.top || vertex.position.y == box.bottom);
-    };
-    const auto opposite = [&](std::size_t one, std::size_t other) {
-        return quad[one].position.x != quad[other].position.x && quad[one].position.y != quad[other].position.y;
-    };
-    // Its two triangles meet along the line from the second corner to the third, and the texture lies on one plane
-    // when the corners at the ends of the other line add up to the same as those two.
-    return std::ranges::all_of(quad, onCorner) && opposite(1, 2) && opposite(0, 3) &&
-           quad[0].position != quad[1].position && quad[0].position != quad[2].position &&
-           quad[0].uv + quad[3].uv == quad[1].uv + quad[2].uv &&
+    // The texture lies on one plane when the corners at the ends of one diagonal add up to the same as those at the
+    // ends of the other.
+    return DrawList::isUpright(quad) && quad[0].uv + quad[3].uv == quad[1].uv + quad[2].uv &&
            std::ranges::all_of(quad, [&](const PackedVertex& vertex) { return vertex.color == quad[0].color; });
 }
 
@@ -52,7 +31,7 @@ bool cutsToParts(const DrawList::Batch& batch, std::span<const Box> parts) {
     const std::span<const PackedVertex> vertices = batch.vertices;
     for (std::size_t first = 0; first < vertices.size(); first += CORNERS) {
         const std::span quad = vertices.subspan(first, CORNERS);
-        const Box shown = boxOf(quad).intersected(batch.scissor);
+        const Box shown = DrawList::around(quad).intersected(batch.scissor);
         const bool inOne = std::ranges::any_of(parts, [&](const Box& part) { return part.contains(shown); }) ||
                            std::ranges::none_of(parts, [&](const Box& part) { return part.overlaps(shown); });
         if (!inOne && !cutsCleanly(quad)) {
@@ -63,7 +42,7 @@ bool cutsToParts(const DrawList::Batch& batch, std::span<const Box> parts) {
 }
 
 void appendCut(std::span<const PackedVertex> quad, const Box& box, std::vector<PackedVertex>& into) {
-    const Box whole = boxOf(quad);
+    const Box whole = DrawList::around(quad);
     const Box piece = whole.intersected(box);
     if (piece.isEmpty()) {
         return;

@@ -8,9 +8,6 @@
 
 namespace pellamor::gl {
 
-/// The upright box around a quad's corners.
-Box boxOf(std::span<const PackedVertex> quad);
-
 /// Whether the quad can stand in for itself as pieces cut along whole pixels, each with the pixels it had there: an
 /// upright rectangle of one colour, on which its texture lies evenly.
 bool cutsCleanly(std::span<const PackedVertex> quad);

@@ -1,6 +1,5 @@
 #include "platform/render/gl/Renderer.h"
 
-#include "platform/display/LookAhead.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/render/UploadsAhead.h"
@@ -98,38 +97,6 @@ void Renderer::paint(DisplayObject& child) {
     }
     _pen.transform = transform;
     _pen.alpha = alpha;
-}
-
-std::size_t Renderer::paintAtOnce(std::span<const std::shared_ptr<DisplayObject>> children) {
-    // Below this, waking the other threads would cost more than it saves.
-    constexpr std::size_t MANY = 1024;
-    if (_pen.clip.isEmpty()) {
-        return 0;
-    }
-    const auto imageAt = [children](std::size_t index, Canvas::ImageToDraw& into) {
-        lookAhead(children, index, sizeof(Image));
-        const DisplayObject& child = *children[index];
-        if (!child.visible() || !(child.alpha() > 0)) {
-            return Canvas::Found::Nothing;
-        }
-        const Image* image = plainImage(child);
-        if (!image) {
-            return Canvas::Found::Other;
-        }
-        into = {&image->transform(),   image->alpha(), &image->texture(),
-                image->unscaledSize(), image->color(), image->smoothing()};
-        return Canvas::Found::Image;
-    };
-    // Each child drawn alone chooses the batch that those after it may then join.
-    std::size_t drawn = 0;
-    while (children.size() - drawn >= MANY) {
-        paint(*children[drawn++]);
-        const std::size_t from = drawn;
-        drawn += _canvas.drawAlike(_pen, children.size() - from, [&](std::size_t index, Canvas::ImageToDraw& into) {
-            return imageAt(from + index, into);
-        });
-    }
-    return drawn;
 }
 
 void Renderer::fill(const Rect& area, Color color) {

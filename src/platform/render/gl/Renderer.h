@@ -28,7 +28,6 @@ private:
     };
 
     void paint(DisplayObject& child) override;
-    std::size_t paintAtOnce(std::span<const std::shared_ptr<DisplayObject>> children) override;
     void fill(const Rect& area, Color color) override;
     void draw(const Texture& texture, const Rect& area, Color tint, Smoothing smoothing) override;
     void drawQuads(const Texture& texture, std::span<const Vertex> vertices, Smoothing smoothing,

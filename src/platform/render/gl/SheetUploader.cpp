@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace pellamor::gl {
 
 namespace {
@@ -66,7 +68,9 @@ const SheetUploader::Copy& SheetUploader::refresh(TextureSheet& sheet) {
         }
         sheet.attach(std::move(made));
     }
-    _changed.push_back(copy->texture);
+    if (std::ranges::find(_changed, copy->texture) == _changed.end()) {
+        _changed.push_back(copy->texture);
+    }
     if (copy->hasMipmaps && sheet.origin() != TextureSheet::Origin::CompressedFile) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

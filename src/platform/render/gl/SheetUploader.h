@@ -32,7 +32,7 @@ public:
     }
 
     void deleteAbandoned();
-    /// The textures given new pixels since the last `forgetChanges`.
+    /// The textures given new pixels since the last `forgetChanges`, each once.
     const std::vector<unsigned>& changedTextures() const { return _changed; }
     void forgetChanges() { _changed.clear(); }
     int textureCount() const { return _ledger->alive; }
