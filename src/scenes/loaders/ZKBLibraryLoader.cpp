@@ -58,17 +58,18 @@ void ZKBLibraryLoader::load() {
 
 ZKBLibraryLoader::Read ZKBLibraryLoader::readPackage(const std::string& fileName, std::string bytes,
                                                      const std::optional<std::filesystem::path>& cacheFile) {
+    // Whatever goes wrong in here, running out of memory included, is what is wrong with this package: it ends the
+    // load in one failure rather than in an answer that never comes or a package that is not there.
     Read read;
     try {
         read.package = std::make_shared<Package>(fileName, std::move(bytes));
+        read.pictures = decodePictures(*read.package);
+        if (cacheFile) {
+            read.writeProblem = LibraryCache::write(*cacheFile, read.package->bytes());
+            read.isWritten = !read.writeProblem;
+        }
     } catch (const std::exception& error) {
-        read.problem = describeException(error);
-        return read;
-    }
-    read.pictures = decodePictures(*read.package);
-    if (cacheFile) {
-        read.writeProblem = LibraryCache::write(*cacheFile, read.package->bytes());
-        read.isWritten = !read.writeProblem;
+        return {.problem = describeException(error)};
     }
     return read;
 }
@@ -76,7 +77,12 @@ ZKBLibraryLoader::Read ZKBLibraryLoader::readPackage(const std::string& fileName
 void ZKBLibraryLoader::readCache() {
     BackgroundWork::instance().run(*this,
                                    [this, file = LibraryCache(_fileName).file(), name = _fileName]() -> Callback {
-                                       std::optional<std::string> bytes = readFile(file);
+                                       std::optional<std::string> bytes;
+                                       try {
+                                           bytes = readFile(file);
+                                       } catch (const std::exception&) {
+                                           // Read as a copy that cannot be read: it is dropped and downloaded again.
+                                       }
                                        if (!bytes) {
                                            return [this] { onCacheRead(std::nullopt, {}); };
                                        }
