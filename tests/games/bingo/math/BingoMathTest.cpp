@@ -226,10 +226,35 @@ TEST_F(BingoMathTest, RulesThatCouldFailInARoundAreRefusedByKey) {
 }
 
 // A short run, so the band is wide: it catches a slipped digit. The tuning itself is `pellamor-sim`'s work.
-TEST(BingoTuningTest, ShippedGamesReturnAboutWhatTheyWereTunedTo) {
-    for (const char* game : {"rivizud_bingo", "dorvel_bingo", "tavorin_lagoon", "tavorin_surf"}) {
-        const sim::Tally tally = sim::simulateBingo(shippedRules(game), 5000, 1);
-        EXPECT_NEAR(sim::share(tally.won, tally.staked), 0.945, 0.12) << game;
+/// The rules of every bingo hall in content/, by the name of its library.
+std::map<std::string, Json> shippedHalls() {
+    std::map<std::string, Json> halls;
+    for (const auto& library : std::filesystem::directory_iterator("content")) {
+        if (Json rules = json::parse(readFile(library.path() / "math.json").value_or("{}"));
+            rules.contains("patterns")) {
+            halls[library.path().filename()] = std::move(rules);
+        }
+    }
+    return halls;
+}
+
+TEST(BingoTuningTest, EveryHallReturnsWhatItIsTunedTo) {
+    // Bingo's returns are lumpy, with a jackpot worth a thousand rounds, so so few rounds pin them only to a point or
+    // several: a figure may stray from the range by its standard error, which pellamor-sim gives too. Halls tuned to
+    // the middle of the range pass whatever the seed; one near an edge fails now and then.
+    constexpr int ROUNDS = 30'000;
+    constexpr double LOWEST = 0.92, HIGHEST = 0.97;
+    const auto expectTuned = [&](const sim::Estimate& figure) {
+        EXPECT_GE(figure.value(), LOWEST - figure.error());
+        EXPECT_LE(figure.value(), HIGHEST + figure.error());
+    };
+    const std::map<std::string, Json> halls = shippedHalls();
+    EXPECT_GE(halls.size(), 4U);
+    for (const auto& [name, rules] : halls) {
+        SCOPED_TRACE(name);
+        sim::Tally tally = sim::simulateBingo(rules, ROUNDS, 1);
+        expectTuned(tally.payback());
+        expectTuned(tally.figures["extraball_return"]);
     }
 }
 
