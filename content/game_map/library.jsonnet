@@ -64,8 +64,9 @@ local map = s.item('game-map', 'game_map', [
     moving('map_paraglider', 940, 80, motion.sway(ui.icon('parachute', 104), angle=9)),
     moving('map_rosewind', 1230, 860, motion.sway(compassRose, angle=24)),
     signpost('start_here_sign', 160, 150, 170, '${map_start_here}'),
-    // At the end of the isle that waits for the next games, beyond the places kept for their stops.
-    signpost('next_map', 150, 1735, 190, '${map_next}'),
+    // On the shore of the isle that waits for the next games, clear of the places kept for their stops, and of the
+    // zoom buttons, which cover the view's bottom left corner.
+    signpost('next_map', 1270, 1745, 190, '${map_next}'),
     [gameButton(index) for index in std.range(0, STOP_COUNT - 1)],
   ]),
   s.group('interface', [

@@ -68,7 +68,7 @@ local keysIn(value) =
           "that type (docs/content.md, Bingo bonus kinds), or the pattern another bonus",
         if lackSounds != [] then
           "the bonus scene '" + id + "' (" + scene.type + ') plays sounds that the hall lacks: add ' +
-          std.join(', ', [sound + ': k.sound.EFFECT' for sound in lackSounds]) + ' to the `sounds` of a part, as the bonus.libsonnet of its scene',
+          std.join(', ', [sound + ': k.sound.EFFECT' for sound in lackSounds]) + ' (one of the kit\'s effects, such as k.sound.coins) to the `sounds` of a part, as the bonus.libsonnet of its scene',
         if lackMusic != [] then
           "the bonus scene '" + id + "' (" + scene.type + ') plays music that the hall lacks: add ' +
           std.join(', ', [tune + ': k.music.loop(...)' for tune in lackMusic]) + ' to the `music` of a part, as the bonus.libsonnet of its scene',
@@ -89,12 +89,13 @@ local keysIn(value) =
       for pattern in patterns
       if std.objectHas(pattern, 'bonus')
     ] + [[key, 'a text of its scenes'] for key in keysIn(extra)];
+    local place(entry) = entry[0] + ' ' + entry[2];
     local lacking = std.uniq(std.sort([
       [key[0], key[1], language]
       for key in needed
       for language in std.objectFields(TABLES)
       if key[0] != '' && !std.objectHas(TABLES[language], key[0])
-    ]), function(entry) entry[0] + ' ' + entry[2]);
+    ], place), place);
     local keys = std.uniq(std.sort([entry[0] for entry in lacking]));
     local tablesOf(key) = std.join(', ', [TEXTS + entry[2] + '.json' for entry in lacking if entry[0] == key]);
     if keys == [] then null
