@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "services/user/User.h"
 #include "sim/BingoSim.h"
+#include "support/Libraries.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -226,18 +227,6 @@ TEST_F(BingoMathTest, RulesThatCouldFailInARoundAreRefusedByKey) {
 }
 
 // A short run, so the band is wide: it catches a slipped digit. The tuning itself is `pellamor-sim`'s work.
-/// The rules of every bingo hall in content/, by the name of its library.
-std::map<std::string, Json> shippedHalls() {
-    std::map<std::string, Json> halls;
-    for (const auto& library : std::filesystem::directory_iterator("content")) {
-        if (Json rules = json::parse(readFile(library.path() / "math.json").value_or("{}"));
-            rules.contains("patterns")) {
-            halls[library.path().filename()] = std::move(rules);
-        }
-    }
-    return halls;
-}
-
 TEST(BingoTuningTest, EveryHallReturnsWhatItIsTunedTo) {
     // Bingo's returns are lumpy, with a jackpot worth a thousand rounds, so so few rounds pin them only to a point or
     // several: a figure may stray from the range by its standard error, which pellamor-sim gives too. Halls tuned to
@@ -248,7 +237,7 @@ TEST(BingoTuningTest, EveryHallReturnsWhatItIsTunedTo) {
         EXPECT_GE(figure.value(), LOWEST - figure.error());
         EXPECT_LE(figure.value(), HIGHEST + figure.error());
     };
-    const std::map<std::string, Json> halls = shippedHalls();
+    const std::map<std::string, Json> halls = shippedGames("patterns");
     EXPECT_GE(halls.size(), 4U);
     for (const auto& [name, rules] : halls) {
         SCOPED_TRACE(name);
