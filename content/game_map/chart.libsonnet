@@ -19,8 +19,8 @@ local GAMES = [
   ['tavorin_surf', 790, 1210], ['haunted_crypt', 1070, 1200],
 ];
 local STOPS = [game[1:] for game in GAMES];
-// Where the next games' stops go, in this order, on the isle left for them: the next game appended to GAMES takes the
-// first place not yet taken. Each lies on land, clear of the other stops, the signs and the animals.
+// Where the next games' stops go, on the isle left for them: a game appended to GAMES takes the first place, which
+// then leaves this list. Each lies on land, clear of the other stops, the signs and the animals.
 local ROOM = [[1130, 1560], [860, 1640], [580, 1650], [300, 1600]];
 // The stops after which the trail crosses the water, on a jetty.
 local JETTIES = [2, 4, 6, 8, 10];
