@@ -102,7 +102,6 @@ local foot = d.stack(0, 0, [d.ellipse(19, 11, '#8a4a1c'), [d.circle(4.6, '#8a4a1
 {
   games: [game[0] for game in GAMES],
   stops: STOPS,
-  room: ROOM,
   areas: AREAS,
 
   background: k.scenery.backdrop(W, H, c.radial(['#18b4dc', '#0d7cc4', '#0a55a4'], r=0.75), [
