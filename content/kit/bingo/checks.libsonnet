@@ -21,17 +21,18 @@ local quoted(names) = std.join(', ', ["'" + name + "'" for name in names]);
 local fold(lists) = std.foldl(function(all, list) all + list, lists, []);
 local flat(list) = std.flattenArrays([if std.type(item) == 'array' then flat(item) else [item] for item in list]);
 
-// Every ${key} that a text of the value names. Drawings hold no texts that the app shows, and are large.
+// Every ${key} that the texts of the items name. Only their texts, their labels' and their children's are looked at:
+// the pictures within are large, and hold no text that the app shows.
+local keysInText(text) = [
+  local rest = text[start + 2:], end = std.findSubstr('}', rest);
+  if std.length(end) > 0 then rest[:end[0]] else ''
+  for start in std.findSubstr('${', text)
+];
 local keysIn(value) =
-  if std.type(value) == 'string' then
-    local starts = std.findSubstr('${', value);
-    [
-      local rest = value[start + 2:], end = std.findSubstr('}', rest);
-      if std.length(end) > 0 then rest[:end[0]] else ''
-      for start in starts
-    ]
-  else if std.type(value) == 'array' then fold([keysIn(item) for item in value])
-  else if std.type(value) == 'object' && !std.objectHas(value, 'draw') then fold([keysIn(value[key]) for key in std.objectFields(value)])
+  if std.type(value) == 'array' then fold([keysIn(item) for item in value])
+  else if std.type(value) == 'object' then
+    (if std.type(std.get(value, 'text')) == 'string' then keysInText(value.text) else []) +
+    keysIn(std.get(value, 'textField')) + keysIn(std.get(value, 'children'))
   else [];
 
 {
