@@ -3,7 +3,8 @@ local catalogue = import 'kit/catalogue.libsonnet';
 local k = import 'kit/kit.libsonnet';
 local c = k.color, d = k.draw, ui = k.ui;
 
-local SIZE = 1400;
+// The islands of today fill the top 1400 x 1400; the isle below them is left for the games to come.
+local W = 1400, H = 1830;
 local at(place) = d.at(place[0], place[1]);
 local between(from, to, share) = [from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share];
 local distance(from, to) = std.sqrt(std.pow(to[0] - from[0], 2) + std.pow(to[1] - from[1], 2));
@@ -18,6 +19,11 @@ local GAMES = [
   ['tavorin_surf', 790, 1210], ['haunted_crypt', 1070, 1200],
 ];
 local STOPS = [game[1:] for game in GAMES];
+// Where the next games' stops go, on the isle left for them: a game appended to GAMES takes the first place, which
+// then leaves this list. Each lies on land, clear of the other stops, the signs and the animals.
+local ROOM = [[1130, 1560], [860, 1640], [580, 1650], [300, 1600]];
+// The stops after which the trail crosses the water, on a jetty.
+local JETTIES = [2, 4, 6, 8, 10];
 assert catalogue.follows([game[0] for game in GAMES], 'stop', 'GAMES in this file', function(game) "['" + game.library + "', X, Y]");
 
 // `clip` is the subject and place of the area's animation; `props` are [clip art, x, y, size].
@@ -46,6 +52,11 @@ local AREAS = [
     id: 'volcano', center: [1010, 1170], w: 700, h: 390, land: ['#8fae4a', '#6a6a3c'], sign: [930, 1340],
     clip: ['volcano', [1230, 1050], 200],
     props: [['moai', 930, 1070, 90], ['palm-tree', 820, 1030, 110], ['rock', 1020, 1050, 54], ['pineapple', 1200, 1200, 56]],
+  },
+  // No game stands here yet, so it has neither a name nor an animation of its own.
+  {
+    id: 'isle', center: [700, 1625], w: 1220, h: 330, land: ['#d8f27a', '#86d05a'],
+    props: [['palm-tree', 1290, 1580, 110], ['palm-tree', 420, 1545, 96], ['hibiscus', 720, 1560, 40], ['spiral-shell', 1010, 1720, 44], ['palm-tree', 130, 1640, 100]],
   },
 ];
 
@@ -93,9 +104,9 @@ local foot = d.stack(0, 0, [d.ellipse(19, 11, '#8a4a1c'), [d.circle(4.6, '#8a4a1
   stops: STOPS,
   areas: AREAS,
 
-  background: k.scenery.backdrop(SIZE, SIZE, c.radial(['#18b4dc', '#0d7cc4', '#0a55a4'], r=0.75), [
-    k.scenery.scatter(SIZE, SIZE, ripple, 130, smallest=0.6),
-    d.canvas(SIZE, SIZE, [
+  background: k.scenery.backdrop(W, H, c.radial(['#18b4dc', '#0d7cc4', '#0a55a4'], r=0.75), [
+    k.scenery.scatter(W, H, ripple, 170, smallest=0.6),
+    d.canvas(W, H, [
       shores(130, '#4fe6dc90', d.blur(16)),
       shores(52, '#9af5e6b0'),
       shores(20, '#fff'),
@@ -104,7 +115,7 @@ local foot = d.stack(0, 0, [d.ellipse(19, 11, '#8a4a1c'), [d.circle(4.6, '#8a4a1
       [k.scenery.scatter(area.w * 0.66, area.h * 0.62, tuft, 22, area.w, 0.7) + at(area.center) for area in AREAS],
       [k.scenery.scatter(area.w * 0.62, area.h * 0.58, bush(area.land[1]), 9, area.h, 0.6) + at(area.center) for area in AREAS],
       d.stack(0, 0, [trail]) + d.outline('#c98f3c', 3) + d.alpha(0.8),
-      [jetty(index) for index in [2, 4, 6, 8]],
+      [jetty(index) for index in JETTIES if index + 1 < std.length(STOPS)],
       d.ellipse(190, 74, c.radial(['#2fb8e6', '#9af5e6'])) + d.stroke('#fbe3a1', 6) + d.at(650, 672),
       [ui.icon(prop[0], prop[3]) + d.at(prop[1], prop[2]) for area in AREAS for prop in area.props],
       ui.icon('sailboat', 110) + d.at(100, 570),

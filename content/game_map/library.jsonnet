@@ -38,7 +38,7 @@ local signpost(id, x, y, w, text) =
 
 local MOTIONS = { cove: motion.shake, jungle: motion.bounce, lagoon: motion.sway, reef: motion.bounce, volcano: motion.pulse };
 local moving(id, x, y, frames) = s.clip(id, x, y, frames, 12, loop=false);
-local area(it) = [
+local area(it) = if 'clip' in it then [
   moving('area_' + it.id, it.clip[1][0], it.clip[1][1], MOTIONS[it.id](ui.icon(it.clip[0], it.clip[2]) + d.pad(8))),
   s.image(null, it.sign[0], it.sign[1], board(260, 56)),
   s.text(null, it.sign[0], it.sign[1] - 1, 236, 44, '${map_area_' + it.id + '}', 31, c.cream, 'title'),
@@ -64,7 +64,9 @@ local map = s.item('game-map', 'game_map', [
     moving('map_paraglider', 940, 80, motion.sway(ui.icon('parachute', 104), angle=9)),
     moving('map_rosewind', 1230, 860, motion.sway(compassRose, angle=24)),
     signpost('start_here_sign', 160, 150, 170, '${map_start_here}'),
-    signpost('next_map', 1280, 1230, 190, '${map_next}'),
+    // On the shore of the isle that waits for the next games, clear of the places kept for their stops, and of the
+    // zoom buttons, which cover the view's bottom left corner.
+    signpost('next_map', 1270, 1745, 190, '${map_next}'),
     [gameButton(index) for index in std.range(0, STOP_COUNT - 1)],
   ]),
   s.group('interface', [

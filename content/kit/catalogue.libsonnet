@@ -20,6 +20,20 @@ local quoted(name) = "'" + name + "'";
       for game in missing
     ]),
 
+  // True when every game has a library in content/; otherwise an error at the game's line of the catalogue, since the
+  // app would find nothing to download. `text` is the catalogue as written, for that line.
+  stocked(games=$.games(), text=importstr '../../src/server/data/game-data.json'):
+    local lines = std.split(text, '\n');
+    local lineOf(game) = [i + 1 for i in std.range(0, std.length(lines) - 1) if std.length(std.findSubstr('"' + game.name + '"', lines[i])) > 0];
+    local place(game) = FILE + std.join('', [':' + line for line in lineOf(game)][:1]);
+    local missing = [game for game in games if std.native('hasFile')('content/' + game.library + '/library.jsonnet') == 0];
+    std.length(missing) == 0 || error std.join('\n  ', [
+      place(game) + ': the game ' + quoted(game.name) + ' has no library: make content/' + game.library + '/library.jsonnet' +
+      (if game.type == 'bingo' then " (a bingo hall's begins bingo.game({ name: '" + game.library + "', ... }))" else '') +
+      ', or take the game out of the catalogue'
+      for game in missing
+    ]),
+
   // True when `stops` (library names) begin with the games in the catalogue's order; otherwise an error as above.
   follows(stops, what, where, entry, games=$.games()):
     local wrong = [i for i in std.range(0, std.length(games) - 1) if i >= std.length(stops) || stops[i] != games[i].library];

@@ -180,6 +180,7 @@ local lock = d.stack(W, H, [
 
   // What a library holds for its icons, which are `scale` times the size above. The names begin with `folder`.
   icons(folder, scale, density):
+    assert catalogue.stocked();
     assert catalogue.covers(std.objectFields(GAMES), 'icon', 'GAMES in this file', function(game)
       game.library + ": { name: '" + game.name + "', kind: '" + (if game.type == 'slot' then 'SLOTS' else std.asciiUpper(game.type)) +
       "', fill: ..., scene: [...] }");

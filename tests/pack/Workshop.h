@@ -16,7 +16,7 @@ protected:
         std::string folder = std::filesystem::temp_directory_path() / "pellamor-pack-XXXXXX";
         _root = mkdtemp(folder.data());
         std::filesystem::create_directory(_root / "content");
-        for (const char* shared : {"content/kit", "node_modules", "tests"}) {
+        for (const char* shared : {"content/kit", "node_modules", "tests", "src"}) {
             std::filesystem::create_directory_symlink(std::filesystem::absolute(shared), _root / shared);
         }
     }

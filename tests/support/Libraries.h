@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace pellamor {
 
 /// The file of a compiled library: a fixture of tests/content/, else a shipped one ("mobile_lobby", "web/lobby").
@@ -20,6 +22,17 @@ inline std::filesystem::path libraryFile(const std::string& name) {
         }
     }
     throw std::runtime_error("The library '" + name + "' is not compiled: have the test program depend on its target");
+}
+
+/// The rules of every game in content/ whose math.json has that key ("slotType", "patterns"), by its library's name.
+inline std::map<std::string, Json> shippedGames(std::string_view key) {
+    std::map<std::string, Json> games;
+    for (const auto& library : std::filesystem::directory_iterator("content")) {
+        if (Json rules = json::parse(readFile(library.path() / "math.json").value_or("{}")); rules.contains(key)) {
+            games[library.path().filename()] = std::move(rules);
+        }
+    }
+    return games;
 }
 
 /// A compiled library, built at once and without a server or a cache. Register the item types it needs first.

@@ -35,6 +35,8 @@ struct Tally {
     /// One JSON object: `return`, `hit_rate`, `features` and the further figures, and under `errors` the standard
     /// error of each of them.
     std::string report() const;
+    /// What the rounds won per coin staked, with its standard error.
+    const Estimate& payback() const { return _return; }
 
     std::int64_t rounds = 0;
     std::int64_t staked = 0;

@@ -1,6 +1,7 @@
 // The bingo template: `game(theme)` is a whole library. docs/content.md describes the theme.
 local k = import 'kit/kit.libsonnet';
 local card = import 'card.libsonnet';
+local checks = import 'checks.libsonnet';
 local controls = import 'controls.libsonnet';
 local help = import 'help.libsonnet';
 local layout = import 'layout.libsonnet';
@@ -128,32 +129,47 @@ local popupIcon(icon, y, size) = [
   ]),
 
   // A variant of a library overrides its theme: (import 'NAME/library.jsonnet') { theme+: { web: true } }.
-  game(given): {
-    theme:: DEFAULTS + given,
+  // The checks come first, so that a complaint is shown at the author's call rather than deep in the kit.
+  game(given):
+    local missing = checks.missingKeys(given);
+    assert missing == null : missing;
+    local wrongName = checks.wrongName(given.name, std.extVar('library'));
+    assert wrongName == null : wrongName;
+    local asked = DEFAULTS + given;
+    local rules = if std.type(asked.math) == 'string' then std.parseJson(asked.math) else asked.math;
+    local merged(key, own) = std.foldl(function(all, part) if key in part then all + part[key] else all, asked.parts, own);
+    local bonusScenes = checks.bonusScenes(asked, rules, merged('sounds', sounds(asked, rules)), merged('music', { help_loop_snd: null }));
+    assert bonusScenes == null : bonusScenes;
+    // The fixtures of tests go without texts of their own.
+    local shipped = std.startsWith(std.extVar('library'), 'content/');
+    local texts = if shipped then checks.texts(asked, rules, [merged('scenes', []), asked.character, asked.scenery, asked.children]);
+    assert texts == null : texts;
+    {
+      theme:: DEFAULTS + given,
 
-    local theme = self.theme,
-    local math = if std.type(theme.math) == 'string' then std.parseJson(theme.math) else theme.math,
-    local shared = features(theme, math),
-    local withParts(key, own) = std.foldl(function(all, part) if key in part then all + part[key] else all, theme.parts, own),
+      local theme = self.theme,
+      local math = if std.type(theme.math) == 'string' then std.parseJson(theme.math) else theme.math,
+      local shared = features(theme, math),
+      local withParts(key, own) = std.foldl(function(all, part) if key in part then all + part[key] else all, theme.parts, own),
 
-    density: 1.75,
-    math: theme.math,
-    scenes: [
-      if theme.web && hasBackdrop(scene) then enlarged(scene) else scene
-      for scene in withParts('scenes', [mainScreen(theme, math), help(theme, math)])
-    ],
-    references: withParts('references', { balls: tube.reference(math) }),
-    pictures: withParts('pictures', card.pictures(theme, math) + tube.pictures(math) + {
-      ['share_' + feature]: shared[feature]
-      for feature in std.objectFields(shared)
-    }),
-    particles: withParts('particles', card.particles),
-    styles: withParts('styles', []),
-    sounds: withParts('sounds', sounds(theme, math)),
-    music: withParts('music', { help_loop_snd: theme.music }),
-    shareIcons: withParts('shareIcons', {
-      ['share_' + theme.name + '_' + feature]: d.stack(200, 200, [d.rect(200, 200, theme.card), shared[feature] + d.scale(0.9)])
-      for feature in std.objectFields(shared)
-    }),
-  },
+      density: 1.75,
+      math: theme.math,
+      scenes: [
+        if theme.web && hasBackdrop(scene) then enlarged(scene) else scene
+        for scene in withParts('scenes', [mainScreen(theme, math), help(theme, math)])
+      ],
+      references: withParts('references', { balls: tube.reference(math) }),
+      pictures: withParts('pictures', card.pictures(theme, math) + tube.pictures(math) + {
+        ['share_' + feature]: shared[feature]
+        for feature in std.objectFields(shared)
+      }),
+      particles: withParts('particles', card.particles),
+      styles: withParts('styles', []),
+      sounds: withParts('sounds', sounds(theme, math)),
+      music: withParts('music', { help_loop_snd: theme.music }),
+      shareIcons: withParts('shareIcons', {
+        ['share_' + theme.name + '_' + feature]: d.stack(200, 200, [d.rect(200, 200, theme.card), shared[feature] + d.scale(0.9)])
+        for feature in std.objectFields(shared)
+      }),
+    },
 }

@@ -37,13 +37,7 @@ constexpr double BET_TOLERANCE = 0.005;
 
 /// The rules of every slot, by the name of its library.
 std::map<std::string, Json> shippedSlots() {
-    std::map<std::string, Json> slots;
-    for (const auto& library : std::filesystem::directory_iterator("content")) {
-        if (Json rules = json::parse(readFile(library.path() / "math.json").value_or("{}"));
-            rules.contains("slotType")) {
-            slots[library.path().filename()] = std::move(rules);
-        }
-    }
+    std::map<std::string, Json> slots = shippedGames("slotType");
     EXPECT_FALSE(slots.empty());
     return slots;
 }

@@ -25,6 +25,19 @@ protected:
         }
         return files;
     }
+
+    /// Checks that `code` fails to compile with a message that holds every part, and none of Jsonnet's raw report.
+    void expectMistake(const std::string& code, const std::vector<std::string>& parts) const {
+        try {
+            compile(code);
+            ADD_FAILURE() << "compiled: " << code;
+        } catch (const ContentError& error) {
+            for (const std::string& part : parts) {
+                EXPECT_THAT(error.what(), HasSubstr(part)) << code;
+            }
+            EXPECT_THAT(error.what(), testing::Not(HasSubstr("RUNTIME ERROR"))) << code;
+        }
+    }
 };
 
 TEST_F(CompilerTest, PacksEveryKindOfAssetAndListsItInTheDescriptor) {
@@ -161,18 +174,54 @@ TEST_F(CompilerTest, TellsTheAuthorWhereAMistakeLiesAndWhatToAdd) {
          {"stop 1 is for 'coral_reef', but game 1 of src/server/data/game-data.json is 'Treasure Isle'"}},
     };
     for (const auto& [code, parts] : cases) {
-        try {
-            compile(code);
-            ADD_FAILURE() << "compiled: " << code;
-        } catch (const ContentError& error) {
-            for (const std::string& part : parts) {
-                EXPECT_THAT(error.what(), HasSubstr(part)) << code;
-            }
-            EXPECT_THAT(error.what(), testing::Not(HasSubstr("RUNTIME ERROR"))) << code;
-        }
+        expectMistake(code, parts);
     }
     EXPECT_NO_THROW(compile(catalogue + "assert catalogue.covers(['coral_reef', 'treasure_isle'], '', '', "
                                         "function(game) '', games); {}"));
+}
+
+TEST_F(CompilerTest, TellsTheAuthorOfABingoHallWhatItLacks) {
+    // A pick bonus, which the pots replay and the ladder does not.
+    const std::string hall =
+        "local bingo = import 'kit/bingo/bingo.libsonnet';\n"
+        "local rules = { patterns: [{ index: 0, name: 'Bingo', pay: 9, bitmask: '111111111111111' },"
+        "  { index: 1, name: 'reef_bonus', pay: 0, bitmask: '010100101001010',"
+        "    bonus: { type: 'pick', index: 0, pool: [5], probabilities: [1] } }] };\n"
+        "local theme = { name: 'sample', math: rules, backdrop: d.blank(1920, 954), "
+        "logo: d.blank(204, 96), emblem: 'crab', music: k.music.loop('lounge', 'C G') };\n";
+    const std::string allSounds = "{ sounds: { [id]: k.sound.coins for id in (import 'kit/bingo/bonus_kinds.json')"
+                                  "['dorvel-bonus-pot'].sounds }, music: { bns1_music_theme_snd: k.sound.coins } }";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {hall + "bingo.game({ name: 'sample', math: rules })",
+         {"library.jsonnet:5: the theme given to bingo.game({...}) has no 'backdrop', 'logo', 'emblem', 'music'",
+          "emblem: 'CLIP ART'"}},
+        {hall + "bingo.game(theme { name: 'coral_bingo' })",
+         {"library.jsonnet:5: bingo.game({ name: 'coral_bingo' }) is not the name of its folder, content/sample/: "
+          "write name: 'sample'"}},
+        {hall + "bingo.game(theme { parts: [{ scenes: [s.item('dorvel-bonus-pot', 'reef_bonus', [])] }] })",
+         {"library.jsonnet:5: the bonus scene 'reef_bonus' (dorvel-bonus-pot) plays sounds that the hall lacks: add "
+          "bns1_prize_snd: k.sound.EFFECT",
+          "coins_snd: k.sound.EFFECT", "plays music that the hall lacks: add bns1_music_theme_snd"}},
+        {hall + "bingo.game(theme { parts: [{ scenes: [s.item('rivizud_bonus_multiple_fails', 'reef_bonus', [])] }] })",
+         {"the bonus scene 'reef_bonus' is a rivizud_bonus_multiple_fails, which replays 'bonus_x_fails' rounds, but "
+          "its pattern's bonus is of the type 'pick'"}},
+        {hall + "bingo.game(theme { parts: [" + allSounds +
+             ", { scenes: [s.item('dorvel-bonus-pot', 'reef_bonus', "
+             "[s.text(null, 0, 0, 9, 9, '${reef_bonus_intro}')])] }] })",
+         {"library.jsonnet:5: the text tables lack keys that the hall needs: add\n"
+          "    \"reef_bonus\": \"...\",  // a line of the paytable, in src/core/data/texts/en.json, "
+          "src/core/data/texts/es.json, src/core/data/texts/pt.json\n",
+          "\"reef_bonus_intro\": \"...\",  // a text of its scenes",
+          "\"sample_bingo\": \"...\",  // the post that shares a Bingo", "\"sample_jackpot\"",
+          "\"sample_reef_bonus\""}},
+        {"local catalogue = import 'kit/catalogue.libsonnet';\nassert catalogue.stocked([{ name: 'Coral Reef', type: "
+         "'slot', library: 'coral_reef' }], '{\\n\"games\": [{\"name\": \"Coral Reef\"}]}'); {}",
+         {"library.jsonnet:3: src/server/data/game-data.json:2: the game 'Coral Reef' has no library: make "
+          "content/coral_reef/library.jsonnet, or take the game out of the catalogue"}},
+    };
+    for (const auto& [code, parts] : cases) {
+        expectMistake(code, parts);
+    }
 }
 
 TEST_F(CompilerTest, EverySoundAndStyleOfTheKitPlays) {

@@ -21,6 +21,8 @@ namespace {
 // Collecting garbage at Jsonnet's default pace takes longer than the evaluation itself.
 constexpr unsigned OBJECTS_BEFORE_COLLECTING = 400'000;
 constexpr unsigned MAX_STACK = 2000;
+/// The name under which a library's own code is evaluated, beside its library.jsonnet.
+constexpr std::string_view LIBRARY_FILE = "(library)";
 
 /// Jsonnet's report of a failed evaluation, cut to its message and the place in the author's files that led to it:
 /// the kit's frames in between tell the author nothing.
@@ -35,6 +37,10 @@ constexpr unsigned MAX_STACK = 2000;
     std::istringstream lines(report.substr(RUNTIME.size()));
     std::string message, line, kitFrame;
     std::getline(lines, message);
+    // A message of several lines runs up to the trace, whose lines begin with a tab.
+    while (lines.peek() != '\t' && std::getline(lines, line)) {
+        message += "\n" + line;
+    }
     while (std::getline(lines, line)) {
         // "\tcontent/kit/draw.libsonnet:76:61-67\tobject <anonymous>", or ":(7:1)-(37:3)" for several lines
         if (!line.starts_with('\t') || line.find(':') == std::string::npos) {
@@ -44,7 +50,9 @@ constexpr unsigned MAX_STACK = 2000;
         const size_t number = line.find_first_of("0123456789", file.size() + 2);
         const std::string place =
             file + ":" + line.substr(number, line.find_first_not_of("0123456789", number) - number);
-        if (!file.starts_with("content/kit/") && !file.ends_with("(library)")) {
+        // The standard library's frames lie between the kit's, and tell the author as little.
+        const bool kits = file.starts_with("content/kit/") || file == "std.jsonnet";
+        if (!kits && !file.ends_with("(library)")) {
             throw LocatedError(place + ": " + message);
         }
         if (kitFrame.empty()) {
@@ -75,12 +83,19 @@ public:
             return color.text();
         });
         offer("rgb", {"color"}, [](const Json& given) { return "0x" + Color::parse(given[0]).text().substr(1, 6); });
+        // Whether a file of the project is there: for the checks that a game has every part that it needs.
+        offer("hasFile", {"path"}, [this](const Json& given) {
+            return std::filesystem::is_regular_file(_root / given[0].get<std::string>()) ? 1.0 : 0.0;
+        });
         offer("textWidth", {"text", "font", "size", "spacing"}, [](const Json& given) {
             return measureText({{"text", given[0]}, {"font", given[1]}, {"size", given[2]}, {"spacing", given[3]}});
         });
     }
 
     Evaluation run(const Path& file, const std::string& code) {
+        // A template checks the name that it is given against the library's folder, a path from the root.
+        const std::string library = file.filename() == LIBRARY_FILE ? file.parent_path().string() : "";
+        jsonnet_ext_var(_vm.get(), "library", library.c_str());
         int failed = 0;
         char* output = jsonnet_evaluate_snippet(_vm.get(), file.c_str(), code.c_str(), &failed);
         std::string text = output;

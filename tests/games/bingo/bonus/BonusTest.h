@@ -4,6 +4,8 @@
 #include "games/bingo/BingoBonusScreen.h"
 #include "games/bingo/BingoTest.h"
 
+#include <gmock/gmock.h>
+
 namespace pellamor::bingo {
 
 /// A test of one bonus screen of a game, which it plays as the game would.
@@ -15,6 +17,10 @@ protected:
         : BingoTest(game), bonus(Stage::instance().addChild(library->scene<BingoBonusScreen>(scene))) {
         bonus.setEndCallback([this] { ++ends; });
     }
+
+    // A sound that the library lacks is only a warning while playing; the build asks for every sound of the scene's
+    // kind, so one missing here is one that the list of kinds in the kit leaves out.
+    ~BonusTest() override { EXPECT_THAT(logged->all, testing::Not(testing::HasSubstr("does not exists"))); }
 
     void play(const BonusRound& round) {
         ends = 0;

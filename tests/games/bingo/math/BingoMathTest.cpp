@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "services/user/User.h"
 #include "sim/BingoSim.h"
+#include "support/Libraries.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -226,10 +227,23 @@ TEST_F(BingoMathTest, RulesThatCouldFailInARoundAreRefusedByKey) {
 }
 
 // A short run, so the band is wide: it catches a slipped digit. The tuning itself is `pellamor-sim`'s work.
-TEST(BingoTuningTest, ShippedGamesReturnAboutWhatTheyWereTunedTo) {
-    for (const char* game : {"rivizud_bingo", "dorvel_bingo", "tavorin_lagoon", "tavorin_surf"}) {
-        const sim::Tally tally = sim::simulateBingo(shippedRules(game), 5000, 1);
-        EXPECT_NEAR(sim::share(tally.won, tally.staked), 0.945, 0.12) << game;
+TEST(BingoTuningTest, EveryHallReturnsWhatItIsTunedTo) {
+    // Bingo's returns are lumpy, with a jackpot worth a thousand rounds, so so few rounds pin them only to a point or
+    // several: a figure may stray from the range by its standard error, which pellamor-sim gives too. Halls tuned to
+    // the middle of the range pass whatever the seed; one near an edge fails now and then.
+    constexpr int ROUNDS = 30'000;
+    constexpr double LOWEST = 0.92, HIGHEST = 0.97;
+    const auto expectTuned = [&](const sim::Estimate& figure) {
+        EXPECT_GE(figure.value(), LOWEST - figure.error());
+        EXPECT_LE(figure.value(), HIGHEST + figure.error());
+    };
+    const std::map<std::string, Json> halls = shippedGames("patterns");
+    EXPECT_GE(halls.size(), 4U);
+    for (const auto& [name, rules] : halls) {
+        SCOPED_TRACE(name);
+        sim::Tally tally = sim::simulateBingo(rules, ROUNDS, 1);
+        expectTuned(tally.payback());
+        expectTuned(tally.figures["extraball_return"]);
     }
 }
 
