@@ -1,4 +1,5 @@
 #include "platform/AssetError.h"
+#include "platform/render/HandMadePng.h"
 #include "platform/render/Ktx.h"
 #include "platform/render/TextureAtlas.h"
 #include "support/DrawingTest.h"
@@ -24,6 +25,22 @@ TEST(Bitmap, SurvivesAPngFileAndStaysPremultiplied) {
         return alpha << 24 | channel() << 16 | channel() << 8 | channel();
     });
     EXPECT_TRUE(Bitmap::decode("coins", bitmap.encodePng()).pixels == bitmap.pixels);
+}
+
+TEST(Bitmap, ReadsAPngNoFurtherThanItsChunksAndItsLastRow) {
+    const std::string rows = png::dataGoingOnPastTheLastRow(16, 8, 64);
+    std::string chunks = png::imageData(rows, 1000);
+    // The last chunk's checksum is wrong, which a reader finds only if it goes on inflating after the last row.
+    chunks.back() ^= 1;
+    const Bitmap bitmap = Bitmap::decode("coins", png::file(16, 8, chunks));
+    EXPECT_EQ(bitmap.width * bitmap.height, 16 * 8);
+    EXPECT_EQ(bitmap.pixel(15, 7), 0x80404040u);
+    EXPECT_TRUE(Bitmap::decode("coins", png::file(16, 8, png::imageData(rows))).pixels == bitmap.pixels);
+
+    // A text that claims nearly 2 GB of a file that holds a few hundred bytes.
+    const std::string lying = png::file(16, 8, png::chunk("tEXt", "Comment", 0x7ffffff0) + png::imageData(rows));
+    EXPECT_THAT([&] { Bitmap::decode("coins", lying); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("claims 2147483632 bytes")));
 }
 
 TEST(Bitmap, PasteLeavesOutWhatOverhangs) {
