@@ -21,6 +21,10 @@ namespace {
 constexpr int CHANNELS = 4;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8";
+/// Each scan of a progressive JPEG costs a pass over the whole image, however few bytes it takes. Encoders write
+/// one to a dozen; a thousand tiny ones would keep the decoder busy for seconds.
+constexpr int MAX_JPEG_SCANS = 100;
+constexpr std::string_view JPEG_START_OF_SCAN = "\xff\xda";
 /// A chunk's length, type and checksum.
 constexpr std::size_t PNG_CHUNK_FRAME = 12;
 /// The most that a text, a colour profile or any other chunk but image data may take in memory once inflated.
@@ -221,8 +225,21 @@ Bitmap decodePng(std::string_view asset, std::string_view bytes) {
     return std::move(bitmap);
 }
 
+/// Counts the markers that begin a scan; in the compressed data a marker's byte cannot occur by chance.
+int jpegScans(std::string_view bytes) {
+    int scans = 0;
+    for (std::size_t at = bytes.find(JPEG_START_OF_SCAN); at != std::string_view::npos && scans <= MAX_JPEG_SCANS;
+         at = bytes.find(JPEG_START_OF_SCAN, at + JPEG_START_OF_SCAN.size())) {
+        ++scans;
+    }
+    return scans;
+}
+
 Bitmap decodeJpeg(std::string_view asset, std::string_view bytes) {
     checkSize(asset, bytes, jpegDimensions(bytes));
+    if (jpegScans(bytes) > MAX_JPEG_SCANS) {
+        throw AssetError(asset, fmt::format("broken image (more than {} scans)", MAX_JPEG_SCANS));
+    }
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface surface(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

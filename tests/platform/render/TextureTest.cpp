@@ -17,6 +17,20 @@ std::string patched(std::string file, std::size_t offset, std::string_view bytes
     return file.replace(offset, bytes.size(), bytes);
 }
 
+/// Eight by eight grey pixels in a progressive JPEG whose first scan is followed by as many empty ones as asked.
+std::string progressiveJpeg(int emptyScans) {
+    using namespace std::string_literals;
+    std::string file = "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, '\1') +
+                       "\xff\xc2\0\x0b\x08\0\x08\0\x08\x01\x01\x11\0"s +                    // one component, the size
+                       "\xff\xc4\0\x14\0\x01"s + std::string(15, '\0') + "\0"s +            // a code for no change
+                       "\xff\xc4\0\x15\x10\x01\x01"s + std::string(14, '\0') + "\xe0\0"s +  // and for the end
+                       "\xff\xda\0\x08\x01\x01\0\0\0\0\x7f"s;
+    for (int scan = 0; scan < emptyScans; ++scan) {
+        file += "\xff\xda\0\x08\x01\x01\0\x01\x3f\0\xbf"s;
+    }
+    return file + "\xff\xd9";
+}
+
 TEST(Bitmap, SurvivesAPngFileAndStaysPremultiplied) {
     UniformRandom random(1);
     const Bitmap bitmap = paintedBitmap(150, 90, [&](int, int) {
@@ -64,6 +78,11 @@ TEST(Bitmap, NoiseVariesAndItsEdgesJoin) {
         levels.insert(level(along, along));
     }
     EXPECT_GT(*levels.rbegin() - *levels.begin(), 40);
+}
+
+TEST(Bitmap, ReadsAJpegOfAReasonableNumberOfScans) {
+    EXPECT_EQ(Bitmap::decode("coins", progressiveJpeg(99)).pixel(7, 7), 0xff808080u);
+    EXPECT_THAT([&] { Bitmap::decode("coins", progressiveJpeg(100)); }, namesTheAsset());
 }
 
 TEST(Texture, RefusesBrokenAndOversizedFiles) {
