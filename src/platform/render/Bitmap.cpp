@@ -27,8 +27,9 @@ constexpr int MAX_JPEG_SCANS = 100;
 constexpr std::string_view JPEG_START_OF_SCAN = "\xff\xda";
 /// A chunk's length, type and checksum.
 constexpr std::size_t PNG_CHUNK_FRAME = 12;
-/// The most that a text, a colour profile or any other chunk but image data may take in memory once inflated.
-constexpr png_alloc_size_t PNG_CHUNK_MEMORY = 1 << 20;
+/// The most that a text, a colour profile or any other chunk but image data may take in memory once inflated: what
+/// libpng's usual build allows, stated here so that a device whose build allows more reads the same files.
+constexpr png_alloc_size_t PNG_CHUNK_MEMORY = 8'000'000;
 /// How much of the file the decoder takes at a time; the image data after the last row inflates at most this far.
 constexpr std::size_t PNG_FEED_BYTES = 16 * 1024;
 constexpr std::size_t PNG_MESSAGE_ROOM = 128;

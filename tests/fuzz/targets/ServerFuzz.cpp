@@ -34,8 +34,9 @@ namespace {
 
 constexpr std::int64_t START_SECONDS = 1'800'000'000;
 constexpr std::size_t MAX_REQUESTS = 64;
-/// A raw request is answered at once or not at all: the listener has its own limits, which are not fuzzed here.
-constexpr int RAW_ANSWER_SECONDS = 2;
+/// A raw request is answered at once or not at all: the listener's own time limits are not fuzzed here, and a request
+/// that waits for more bytes would slow the fuzzer to a crawl.
+constexpr int RAW_ANSWER_MICROSECONDS = 500'000;
 constexpr std::size_t RAW_ANSWER_BYTES = 1 << 16;
 constexpr std::string_view SECRET = "a file beside the content, which no path may reach";
 const std::string PLAYER_TOKEN = "sandbox-token.100000000000001";
@@ -112,7 +113,7 @@ std::string exchange(int port, std::string_view bytes) {
     }
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const timeval patience{.tv_sec = RAW_ANSWER_SECONDS, .tv_usec = 0};
+    const timeval patience{.tv_sec = 0, .tv_usec = RAW_ANSWER_MICROSECONDS};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string answer;
     if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
