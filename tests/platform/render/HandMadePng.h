@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pellamor::png {
 
@@ -32,16 +33,46 @@ inline std::string imageData(std::string_view data, std::size_t piece = SIZE_MAX
     return chunks;
 }
 
-/// Eight-bit RGBA, not interlaced, with the chunks given between its header and its end.
-inline std::string file(std::uint32_t width, std::uint32_t height, std::string_view chunks) {
+/// Eight-bit RGBA, interlaced or not, with the chunks given between its header and its end.
+inline std::string file(std::uint32_t width, std::uint32_t height, std::string_view chunks, bool interlaced = false) {
     std::string header;
     for (const std::uint32_t side : {width, height}) {
         for (int shift = 24; shift >= 0; shift -= 8) {
             header += static_cast<char>(side >> shift);
         }
     }
-    header.append("\x08\x06\0\0\0", 5);
+    header.append("\x08\x06\0\0", 4).append(1, interlaced ? '\1' : '\0');
     return std::string("\x89PNG\r\n\x1a\n").append(chunk("IHDR", header)).append(chunks).append(chunk("IEND", ""));
+}
+
+/// The rows of pixels from `color` (as 0xRRGGBBAA) in the order in which the file holds them, each with its filter
+/// byte, deflated: top to bottom, or the seven passes of an interlaced image, which leave out those that are empty.
+template <class Color>
+std::string deflatedRows(std::uint32_t width, std::uint32_t height, bool interlaced, Color color) {
+    struct Pass {
+        std::uint32_t x, y, stepX, stepY;
+    };
+    const std::vector<Pass> passes = interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
+    std::string rows;
+    for (const Pass& pass : passes) {
+        for (std::uint32_t y = pass.y; y < height && pass.x < width; y += pass.stepY) {
+            rows += '\0';
+            for (std::uint32_t x = pass.x; x < width; x += pass.stepX) {
+                const std::uint32_t rgba = color(x, y);
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    rows += static_cast<char>(rgba >> shift);
+                }
+            }
+        }
+    }
+    std::string deflated(compressBound(static_cast<uLong>(rows.size())), '\0');
+    uLongf size = deflated.size();
+    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    return deflated.substr(0, size);
 }
 
 /// Grey rows (filter byte and pixels), deflated, then in the same stream `mebibytes` of zeros that no row needs, and

@@ -41,6 +41,22 @@ TEST(Bitmap, SurvivesAPngFileAndStaysPremultiplied) {
     EXPECT_TRUE(Bitmap::decode("coins", bitmap.encodePng()).pixels == bitmap.pixels);
 }
 
+TEST(Bitmap, ReadsAnInterlacedPngAsAPlainOne) {
+    // Narrow and short ones leave some of the seven passes empty.
+    for (const auto& [width, height] : {std::pair{37u, 23u}, {1u, 1u}, {5u, 1u}, {1u, 5u}, {3u, 2u}}) {
+        const auto color = [](std::uint32_t x, std::uint32_t y) { return (x * 40 + y) << 16 | (y * 30) << 8 | 0xff; };
+        const auto decoded = [&](bool interlaced) {
+            return Bitmap::decode(
+                "coins", png::file(width, height, png::imageData(png::deflatedRows(width, height, interlaced, color)),
+                                   interlaced));
+        };
+        const Bitmap plain = decoded(false);
+        EXPECT_EQ(plain.pixel(static_cast<int>(width) - 1, static_cast<int>(height) - 1) & 0xffffff,
+                  color(width - 1, height - 1) >> 8 & 0xffffff);
+        EXPECT_TRUE(decoded(true).pixels == plain.pixels) << width << " by " << height;
+    }
+}
+
 TEST(Bitmap, ReadsAPngNoFurtherThanItsChunksAndItsLastRow) {
     const std::string rows = png::dataGoingOnPastTheLastRow(16, 8, 64);
     std::string chunks = png::imageData(rows, 1000);
