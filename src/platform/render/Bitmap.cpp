@@ -30,6 +30,8 @@ constexpr std::size_t PNG_CHUNK_FRAME = 12;
 /// The most that a text, a colour profile or any other chunk but image data may take in memory once inflated: what
 /// libpng's usual build allows, stated here so that a device whose build allows more reads the same files.
 constexpr png_alloc_size_t PNG_CHUNK_MEMORY = 8'000'000;
+/// And the most chunks of text and the like that it keeps, likewise.
+constexpr png_uint_32 PNG_CHUNKS_KEPT = 1000;
 /// How much of the file the decoder takes at a time; the image data after the last row inflates at most this far.
 constexpr std::size_t PNG_FEED_BYTES = 16 * 1024;
 constexpr std::size_t PNG_MESSAGE_ROOM = 128;
@@ -213,6 +215,7 @@ Bitmap decodePng(std::string_view asset, std::string_view bytes) {
     }
     png_set_user_limits(png, Bitmap::MAX_SIDE, Bitmap::MAX_SIDE);
     png_set_chunk_malloc_max(png, PNG_CHUNK_MEMORY);
+    png_set_chunk_cache_max(png, PNG_CHUNKS_KEPT);
     const bool read = feedPng(png, info, decoding, bytes);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!read) {
