@@ -63,11 +63,13 @@ local rules = [
   room.print(MIDDLE + 140, 400, 140, 70, '${blackjack_felt_kings}', 14),
 ];
 
-// It stands on the hand's cards, so its foot is left clear for the hand's score.
-local offer(id, question, buttons) = s.group(id, [
-  s.quad(null, 165, 81, 330, 162, alpha=0) + s.untouchable,
-  room.pane(330, 128),
-  s.text(null, 165, 36, 296, 40, question, 23),
+// It stands on the hand's cards, so its foot is left clear for the hand's score. The game puts it 40 left of the hand,
+// so that for the rightmost hand it has to end within this width to stay on a board that fills a 4:3 window.
+local OFFER_W = 230, FOOT = 34;
+local offer(id, question, h, buttons) = s.group(id, [
+  s.quad(null, OFFER_W / 2, (h + FOOT) / 2, OFFER_W, h + FOOT, alpha=0) + s.untouchable,
+  room.pane(OFFER_W, h),
+  s.text(null, OFFER_W / 2, 34, OFFER_W - 26, 40, question, 23),
   buttons,
 ]) + s.hidden;
 
@@ -97,14 +99,15 @@ room.screen('blackjack', 'mainscreen', '#0f8a4b', [
   inShoe(null, shoeBase, -16, -19),
   inShoe('deck', cards.back, 0, 0),
   inShoe('deck-cover', shoeLid, 42, -13),
-  offer('window-even-money', '${blackjack_message_take_even_money}', [
-    s.button('button-even-money-yes', 95, 87, 130, 52, '${blackjack_yes}'),
-    s.button('button-even-money-no', 235, 87, 130, 52, '${blackjack_no}', c.red),
+  offer('window-even-money', '${blackjack_message_take_even_money}', 128, [
+    s.button('button-even-money-yes', 60, 87, 100, 52, '${blackjack_yes}'),
+    s.button('button-even-money-no', 170, 87, 100, 52, '${blackjack_no}', c.red),
   ]),
-  offer('window-insurance', '${blackjack_message_take_insurance}', [
-    s.button('button-insurance-yes', 58, 87, 86, 52, '${blackjack_yes}', size=19),
-    s.button('button-insurance-no', 144, 87, 86, 52, '${blackjack_no}', c.red, 19),
-    s.button('button-insurance-no-to-all', 251, 87, 128, 52, '${blackjack_no_to_all}', c.purple, 15),
+  // "No to all" takes a row of its own, as its words are the longest.
+  offer('window-insurance', '${blackjack_message_take_insurance}', 180, [
+    s.button('button-insurance-yes', 60, 84, 100, 52, '${blackjack_yes}', size=19),
+    s.button('button-insurance-no', 170, 84, 100, 52, '${blackjack_no}', c.red, 19),
+    s.button('button-insurance-no-to-all', 115, 142, 210, 50, '${blackjack_no_to_all}', c.purple, 17),
   ]),
   bonusWindow,
 ], room.info('textfield-info', ''), '${blackjack_label_stake}', [

@@ -14,10 +14,11 @@ local unwrapping(hue) = bonus.sequence(GIFT, GIFT, 10, function(t) [
   ui.icon('wrapped-gift', GIFT) + d.tone(hue=hue) + d.rotate(8 * d.sin(900 * t)) + d.scale(1 - 0.7 * gone) + d.alpha(1 - gone),
 ]);
 
-// It stays behind, and the prize is written on it in white.
+// It stays behind, and the prize is written on it in white. The pill is no wider than a parcel, which hides it
+// until it is opened.
 local plaque = d.stack(150, 120, [
   d.ellipse(148, 40, ['#ffffff', '#9fd4f7']) + d.shadow(2, 2, '#0b2a6b50') + d.at(0, 36),
-  ui.well(128, 54, 20, c.silver, ['#081c52', '#14449c']),
+  ui.well(94, 50, 20, c.silver, ['#081c52', '#14449c']),
 ]);
 
 {

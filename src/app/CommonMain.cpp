@@ -58,12 +58,7 @@ void CommonMain::addRoot() {
 
 void CommonMain::onStageResize() {
     if (config().isMobile) {
-        // A phone's screen keeps its size, but a window changes shape: the stage follows it, so that no black bars
-        // stand beside the screens.
-        if (playerType() == PlayerType::Mobile) {
-            _virtualSize = mobileStage(
-                screen(), bestFitHeight(screen(), config().screenMinimumHeight, config().screenMaximumHeight));
-        }
+        // The stage keeps the size it was given at start: a new shape of the screen only fits the viewport again.
         LOG.debug("dimmension received w={0}, h={1}", _virtualSize.width, _virtualSize.height);
         layOutStage(_virtualSize, fitViewPort());
         Stage::instance().bubble(Event::RESIZE);

@@ -27,7 +27,8 @@ StorageReport GameServer::storage() const {
 
 GameServer::Components::Components(const ServerOptions& options)
     : _log(options.log), store(options, [this](const std::string& line) { log(Severity::Warning, line); }),
-      listener(options.port), _assets(options.contentFolders), _api(store, _assets, listener.url()) {
+      listener(options.port, {}, [this](const std::string& line) { log(Severity::Warning, line); }),
+      _assets(options.contentFolders), _api(store, _assets, listener.url()) {
     store.transact(sandbox::enrolFriends);
     listener.start([this](const Request& request) { return receive(request); });
 }

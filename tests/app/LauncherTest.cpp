@@ -30,10 +30,11 @@ using testing::Not;
 class LauncherTest : public testing::Test {
 protected:
     /// Ends any earlier run, launches with an empty root scene, and steps until an app without a wait has that.
-    void launch(Profile profile, const std::string& serverUrl = "") {
+    void launch(Profile profile, const std::string& serverUrl = "", Extent size = LaunchOptions{}.size) {
         runtime.reset();
-        launcher.emplace(LaunchOptions{.profile = profile, .dataFolder = temp.path(), .serverUrl = serverUrl},
-                         server::ServerOptions{.contentFolders = {temp.path() / "content"}});
+        launcher.emplace(
+            LaunchOptions{.profile = profile, .size = size, .dataFolder = temp.path(), .serverUrl = serverUrl},
+            server::ServerOptions{.contentFolders = {temp.path() / "content"}});
         runtime.emplace(1);
         launcher->prepareDevice();
         launcher->launch([] { return make<Sprite>(); });
@@ -53,25 +54,29 @@ protected:
     std::optional<Runtime> runtime;
 };
 
-TEST_F(LauncherTest, IosStartsAtOnceAndGivesTheStageTheWindowsNewShape) {
+TEST_F(LauncherTest, IosStartsAtOnceAndKeepsItsStageThroughAResize) {
     launch(Profile::Ios);
     Stage& stage = Stage::instance();
     EXPECT_EQ(stage.numChildren(), 1);
     EXPECT_TRUE(config().isIOS && config().isMobile);
     EXPECT_THAT(config().assetsUrl(), testing::StartsWith(launcher->localServer()->url() + "strippedzkbv"));
-    EXPECT_EQ(stage.stageSize(), (Size{1264, 711}));
 
-    // A window made squarer than 4:3, then wider than 16:9: no bars beside the stage in either.
     Owner listener;
     Rect viewport;
-    stage.on(Event::RESIZE, &listener, [&] { viewport = stage.viewport(); });
-    const std::pair<Extent, Size> shapes[] = {{{2528, 2000}, {1137, 900}}, {{2560, 1080}, {1685, 711}}};
-    for (const auto& [window, expected] : shapes) {
-        Window::instance().resize(window.width, window.height);
-        EXPECT_EQ(stage.stageSize(), expected);
-        EXPECT_NEAR(viewport.width, window.width, 2);
-        EXPECT_NEAR(viewport.height, window.height, 2);
-    }
+    int resizes = 0;
+    stage.on(Event::RESIZE, &listener, [&] {
+        viewport = stage.viewport();
+        ++resizes;
+    });
+    Window::instance().resize(2528, 2000);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(stage.stageSize(), (Size{1264, 711}));
+    EXPECT_EQ(viewport, (Rect{0, 289, 2528, 1422}));
+}
+
+TEST_F(LauncherTest, AWindowOpenedWideStartsOnAWideStage) {
+    launch(Profile::Ios, "", {2560, 1080});
+    EXPECT_EQ(Stage::instance().stageSize(), (Size{1685, 711}));
 }
 
 TEST_F(LauncherTest, AndroidWaitsFiveSecondsAndIgnoresDeactivationMeanwhile) {

@@ -28,11 +28,11 @@ TEST_F(MapHostTest, TheAccountTabLeadsFromOneGameStraightToAnother) {
     play("tap lobby-button\nsettle\nexpect-enabled game_1_btn.button");
 }
 
-TEST_F(MapHostTest, APopupOverTheMapIsTheOnlyOneShown) {
+TEST_F(MapHostTest, APopupOverTheMapLeavesItShownUnderTheMask) {
     start();
     play(OPEN_MAP + R"(tap powerups_button
                        settle
-                       gone game_map 0
+                       expect-disabled close_button
                        expect-enabled close_btn
                        tap close_btn
                        settle

@@ -77,7 +77,7 @@ TEST_F(PopupHostTest, TheMaskStaysAndTheGameWaitsWhileAnyPopupIsShown) {
     play("settle");
     root().openers()->openGiftsPopup();
     play(R"(settle
-            gone close-button 0
+            expect-disabled close-button
             tap be_social.later_button
             wait 1
             expect-disabled menu-button)");

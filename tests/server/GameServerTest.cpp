@@ -1,10 +1,8 @@
+#include "server/RawClient.h"
 #include "server/ServerFixture.h"
 
-#include <arpa/inet.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <fstream>
+#include <ranges>
 
 namespace pellamor::server {
 namespace {
@@ -17,30 +15,8 @@ protected:
         std::ofstream(folder / path) << path;
     }
 
-    /// A connection of its own, which has sent what it was given and waits.
-    int connectAndSend(std::string_view bytes) const {
-        const int client = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{AF_INET, htons(server->port()), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(write(client, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        return client;
-    }
+    RawClient client(std::string_view bytes) const { return {server->port(), bytes}; }
 };
-
-/// True while the server has neither answered nor hung up.
-bool waitsStill(int client) {
-    pollfd event{client, POLLIN, 0};
-    return poll(&event, 1, 0) == 0;
-}
-
-/// The status line of the answer, or nothing when none comes within the time.
-std::string statusLine(int client, int seconds) {
-    const timeval timeout{seconds, 0};
-    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    std::string answer(64, '\0');
-    answer.resize(std::max<ssize_t>(read(client, answer.data(), answer.size()), 0));
-    return answer.substr(0, answer.find('\r'));
-}
 
 TEST_F(Hosting, EachRootServesItsFilesAndLaterFoldersWin) {
     for (const char* file : {"content/a.zkb", "content/web/a.zkb", "content/b c.zkb", "content/d.zkb", "fixtures/d.zkb",
@@ -67,7 +43,7 @@ TEST_F(Hosting, NothingOutsideTheContentIsServed) {
     const std::pair<std::string, int> cases[] = {
         {"zkbv1.0.13/secret.zkb", 404},
         {"shareicons/b.zkb", 404},
-        {"zkbv1.0.13/alias.zkb", 200},
+        {"zkbv1.0.13/alias.zkb", 404},
         {"zkbv1.0.13/../secret", 400},
         {"zkbv1.0.13/web%2F%2E%2E%2F%2E%2E%2Fsecret", 400},
         {"zkbv1.0.13/" + (folder / "secret").string(), 400},
@@ -128,32 +104,48 @@ TEST_F(Hosting, ATakenPortOrUnusableDataFailsTheStart) {
 
 TEST_F(Hosting, ClientsWhoStallKeepNobodyWaiting) {
     addFile("content/a.zkb");
-    std::vector<int> stalled;
-    for (int i = 0; i < 12; ++i) {
-        stalled.push_back(connectAndSend("POST /access/login HTTP/1.1\r\nContent-Length: 100\r\n\r\nsys"));
+    // More than there were threads once, when each of them held one.
+    std::vector<RawClient> stalled;
+    for (int i = 0; i < 100; ++i) {
+        stalled.push_back(client(i % 2 == 0 ? "POST /access/login HTTP/1.1\r\nContent-Length: 100\r\n\r\nsys"
+                                            : "POST /access/login HTTP/1.1\r\nHost: 127."));
     }
     EXPECT_EQ(device.post("access/login").status, 200);
     EXPECT_EQ(device.get("zkbv1.0.13/a.zkb").status, 200);
-    EXPECT_TRUE(std::ranges::all_of(stalled, waitsStill));
+    EXPECT_TRUE(std::ranges::all_of(stalled, &RawClient::waitsStill));
 
     // Nothing of a body that could never be taken is waited for.
-    const int huge = connectAndSend("POST /access/login HTTP/1.1\r\nContent-Length: 99999999999999\r\n\r\n");
-    EXPECT_EQ(statusLine(huge, 30), "HTTP/1.1 413 Payload Too Large");
-    for (const int client : stalled) {
-        close(client);
+    EXPECT_EQ(client("POST /access/login HTTP/1.1\r\nContent-Length: 99999999999999\r\n\r\n").statusLine(),
+              "HTTP/1.1 413 Payload Too Large");
+}
+
+TEST_F(Hosting, ABodyOfNoClearLengthIsRefusedUnread) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Content-Length: abc", "400 Bad Request"},
+        {"Content-Length: 1e9", "400 Bad Request"},
+        {"Content-Length: 0x7fffffff", "400 Bad Request"},
+        {"Content-Length: -1", "400 Bad Request"},
+        {"Content-Length: 10\r\nContent-Length: 9", "400 Bad Request"},
+        {"Content-Length: 10\r\nContent-Length: 10", "200 OK"},
+        {"Content-Length: 0010", "200 OK"},
+    };
+    for (const auto& [headers, status] : cases) {
+        const RawClient login = client("POST /access/login HTTP/1.1\r\n" + headers + "\r\n\r\nsystem=ios");
+        EXPECT_EQ(login.statusLine(), "HTTP/1.1 " + status) << headers;
     }
-    close(huge);
+    // Only the two that were answered reached the login.
+    const std::string log = logText();
+    EXPECT_EQ(std::ranges::distance(std::views::split(log, std::string_view("access/login"))), 3) << log;
 }
 
 TEST_F(Hosting, StoppingHangsUpOnASilentClient) {
-    const int silent = connectAndSend("");
+    const RawClient silent = client("");
     device.login();
 
     restart();
 
-    char byte = 0;
-    EXPECT_EQ(read(silent, &byte, 1), 0);
-    close(silent);
+    EXPECT_EQ(silent.statusLine(), "");
+    EXPECT_FALSE(silent.waitsStill());
 }
 
 TEST_F(Hosting, TheProbeInjectsFaultsAndSeesEveryRequest) {

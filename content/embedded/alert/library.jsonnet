@@ -2,11 +2,10 @@
 local k = import 'kit/kit.libsonnet';
 local c = k.color, ui = k.ui;
 
-local button(state) = ui.button(200, 66, c.green, state);
+local button(state) = ui.button(170, 62, c.green, state);
 
 {
   pictures: {
-    panel: ui.popup(560, 380),
     btn_general_0: button('up'),
     btn_general_1: button('down'),
     btn_general_3: button('disabled'),

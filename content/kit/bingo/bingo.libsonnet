@@ -123,7 +123,7 @@ local popupIcon(icon, y, size) = [
     popupIcon(icon, 156, 130),
     s.amount(label, POPUP_X, 254, POPUP_W - 100, 76, '0', 60),
     s.checkbox('share_button', POPUP_X - 118, 312, 34),
-    s.paragraph(null, POPUP_X + 48, 312, 280, 32, '${bingo_bonus_share}', 20) + s.left,
+    s.paragraph('share_text', POPUP_X + 48, 312, 280, 32, '${bingo_bonus_share}', 20) + s.left,
     s.button('button', POPUP_X, 376, 250, 70, '${collect}'),
   ]),
 

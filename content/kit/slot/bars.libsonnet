@@ -64,11 +64,7 @@ local face(id, captions, colors) = s.group(id, [
       face('fs_bar', captions('${slot_gifted_spins}'), theme.colors),
       face('fs_bar_multiplier', captions('${slot_free_spins}'), theme.colors),
       s.amount('fs_counter', countX, TOP_Y + 11, 100, 38, size=28),
-      // The sign stands apart, since some players write a bare number into the field.
-      if hasMultiplier then [
-        s.amount(null, X + 96 - 14, TOP_Y + 11, 28, 38, 'x', 28) + s.right + s.untouchable,
-        s.amount('fs_multiplier', X + 96 + 25, TOP_Y + 11, 50, 38, '${slot_times}', 28) + s.left,
-      ],
+      if hasMultiplier then s.amount('fs_multiplier', X + 96, TOP_Y + 11, 100, 38, '${slot_times}', 28),
       // It stands in the play button's place.
       s.button('skip-button', X + (PLAY_X - X) * enlarged.scaleX, enlarged.y - 1, 228, 120, '${slot_skip}', c.orange, 44),
     ]) + s.hidden,

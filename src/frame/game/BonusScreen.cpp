@@ -39,7 +39,8 @@ void BonusScreen::runEndPopup(Sprite& popup, std::int64_t coins, ShareReason rea
     movePopupIn(popup, dropSeconds, [this, &popup, coins, reason, leave = std::move(leave)] {
         setButtonEnabled(popup.child(POPUP_BUTTON), false);
         const auto* toggle = popup.findChild<Button>(SHARE_TOGGLE);
-        if (toggle && toggle->toggled() && _shareCoinsCallback) {
+        // A toggle that the popup hides is no offer.
+        if (toggle && toggle->visible() && toggle->toggled() && _shareCoinsCallback) {
             _shareCoinsCallback(coins, reason, leave, reason == ShareReason::Bonus ? name() : "");
         } else {
             leave();

@@ -23,10 +23,6 @@ constexpr float HEADER_WIDTH = 920;
 constexpr double HEADER_RETURN_SECONDS = 0.2;
 constexpr float STRETCHED_HEADER_WIDTH = 2040;
 constexpr float STRETCHED_HEADER_OVERHANG = 60;
-/// The header's width over a game, in pixels of the window, unless that takes more than a share of the window.
-constexpr float IN_GAME_HEADER_PIXELS = 1150;
-constexpr float IN_GAME_HEADER_SHARE = 0.9F;
-constexpr float MAX_IN_GAME_HEADER_SCALE = 2;
 constexpr double HEADER_STRETCH_SECONDS = 0.5;
 constexpr float LOGO_MARGIN = 5;
 constexpr float GAME_Y = 77;
@@ -70,23 +66,14 @@ void WebLobby::realign(bool smooth) {
     showBody(!isInGame());
 
     if (isInGame()) {
-        // Over a game the header is all there is of us, and it grows to be read: in a small window our units are
-        // small, and at its own size its level and lobby button were hard to make out.
-        const float pixels = std::min(IN_GAME_HEADER_PIXELS, stage.viewport().width * IN_GAME_HEADER_SHARE);
-        const float pixelsPerUnit = stage.viewport().width / stage.stageSize().width;
-        const float scale = std::clamp(pixels / (HEADER_WIDTH * pixelsPerUnit), 1.0F, MAX_IN_GAME_HEADER_SCALE);
-        const float headerX = _headerPos.x + HEADER_WIDTH * (1 - scale) / 2;
-        // From a little beyond our left edge, or the window's where that lies further out.
-        const float left = std::min(-x(), 0.0F) - STRETCHED_HEADER_OVERHANG;
-        const float width = std::max(STRETCHED_HEADER_WIDTH, stage.stageSize().width + 2 * STRETCHED_HEADER_OVERHANG);
-        moveHeader({.position = {headerX, -y() - 1},
-                    .scale = scale,
-                    .backgroundX = (left - headerX) / scale,
-                    .backgroundWidth = width / scale},
+        // Over a game the header stands at the window's top, its background stretched out past both of our sides. Our
+        // y is never below 0, so this is |y| - 1 where the header already stood at the top of the window; in a window
+        // taller than us that would leave it 2y below the top, over the game's backdrop.
+        moveHeader(-y() - 1, -(_headerPos.x + STRETCHED_HEADER_OVERHANG), STRETCHED_HEADER_WIDTH,
                    smooth ? HEADER_STRETCH_SECONDS : 0);
         placeGame();
     } else {
-        moveHeader({.position = _headerPos, .backgroundWidth = HEADER_WIDTH}, smooth ? HEADER_RETURN_SECONDS : 0);
+        moveHeader(_headerPos.y, 0, HEADER_WIDTH, smooth ? HEADER_RETURN_SECONDS : 0);
     }
     _fullscreenHint->setVisible(!isFull && !isInGame() && !_wasFullscreen);
     _fullscreenDownButton->setVisible(isFull);
@@ -183,17 +170,16 @@ void WebLobby::fitLogo() {
     }
 }
 
-void WebLobby::moveHeader(const HeaderPlace& place, double seconds) {
+void WebLobby::moveHeader(float y, float backgroundX, float backgroundWidth, double seconds) {
     cancelTweens(*_header);
     cancelTweens(*_headerBg);
     if (seconds > 0) {
-        tween(*_header, seconds).position(place.position).scale(place.scale);
-        tween(*_headerBg, seconds).x(place.backgroundX).width(place.backgroundWidth);
+        tween(*_header, seconds).y(y);
+        tween(*_headerBg, seconds).x(backgroundX).width(backgroundWidth);
     } else {
-        _header->setPosition(place.position);
-        _header->setScale(place.scale);
-        _headerBg->setX(place.backgroundX);
-        _headerBg->setWidth(place.backgroundWidth);
+        _header->setY(y);
+        _headerBg->setX(backgroundX);
+        _headerBg->setWidth(backgroundWidth);
     }
 }
 

@@ -26,14 +26,7 @@ private:
     void onStageResize(Event& event);
     void toggleFullScreen(Event& click);
     void fitLogo();
-    struct HeaderPlace {
-        Point position;
-        float scale = 1;
-        float backgroundX = 0;  ///< and its width, in the header's units
-        float backgroundWidth = 0;
-    };
-
-    void moveHeader(const HeaderPlace& place, double seconds);
+    void moveHeader(float y, float backgroundX, float backgroundWidth, double seconds);
     void placeGame();
     void showBody(bool shown);
 

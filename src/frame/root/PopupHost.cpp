@@ -140,11 +140,6 @@ void PopupHost::addPopup(Sprite& popup) {
     _root.addChild(_mask);
     _root.addChild(popup);
     std::erase(_shown, refTo(popup));
-    // Only the top one shows: one below would stand its own close button beside this one's.
-    if (!_shown.empty()) {
-        cover(*_shown.back());
-    }
-    uncover(popup);
     _shown.push_back(refTo(popup));
 
     cancelTweens(popup);
@@ -199,7 +194,6 @@ Sprite* PopupHost::shownFrom(const std::string& fileName) const {
 void PopupHost::takeOff(Sprite& popup) {
     std::erase_if(_uploading, [&](const auto& waiting) { return waiting.lock().get() == &popup; });
     std::erase(_shown, refTo(popup));
-    uncover(popup);
     popup.removeFromParent();
     if (_shown.empty()) {
         _maskTween.cancel();
@@ -207,23 +201,8 @@ void PopupHost::takeOff(Sprite& popup) {
     } else {
         _root.addChild(_mask);
         _root.addChild(_shown.back());
-        uncover(*_shown.back());
     }
     resumeGame();
-}
-
-void PopupHost::cover(Sprite& popup) {
-    if (popup.visible()) {
-        popup.setVisible(false);
-        _covered.push_back(refTo(popup));
-    }
-}
-
-void PopupHost::uncover(Sprite& popup) {
-    // A popup that has hidden itself stays hidden.
-    if (std::erase(_covered, refTo(popup)) > 0) {
-        popup.setVisible(true);
-    }
 }
 
 void PopupHost::onStageResize() {

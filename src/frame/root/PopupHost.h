@@ -69,9 +69,6 @@ private:
     /// The popup of that library on display, or waiting for its sheets to go there.
     Sprite* shownFrom(const std::string& fileName) const;
     void takeOff(Sprite& popup);
-    /// Hides a popup that another has come over, until it is on top again.
-    void cover(Sprite& popup);
-    void uncover(Sprite& popup);
     void onStageResize();
     void blockClick(Event& event);
 
@@ -80,8 +77,7 @@ private:
     GameHost& _games;
     Ref<Quad> _mask;
     Tween _maskTween;
-    std::vector<Ref<Sprite>> _shown;  // from the bottom
-    std::vector<Ref<Sprite>> _covered;
+    std::vector<Ref<Sprite>> _shown;                // from the bottom
     std::vector<std::weak_ptr<Sprite>> _uploading;  // waiting for their sheets, to be added
     DelayedCall _uploadWatch;
     /// The popup last opened from each library, by its file.

@@ -4,6 +4,20 @@
 #include "platform/text/TextField.h"
 
 namespace pellamor::bingo {
+namespace {
+
+/// A round that won nothing has nothing to tell friends about, so its end popup offers no share. The popup serves
+/// every play, so a win offers it again.
+void offerShare(Sprite& popup, bool offered) {
+    if (auto* toggle = popup.findChild("share_button")) {
+        toggle->setVisible(offered);
+    }
+    if (auto* caption = popup.findChild("share_text")) {
+        caption->setVisible(offered);
+    }
+}
+
+}  // namespace
 
 void BingoBonusScreen::init(LibraryLoader& library) {
     BonusScreen::init(library);
@@ -33,6 +47,7 @@ void BingoBonusScreen::showEndPopup(Sprite& popup, bool shareToggle, Callback ca
         playEffect(_sounds.end);
     }
     fillEndPopup(popup);
+    offerShare(popup, _round.prize > 0);
     limitShareToggle(popup, shareToggle);
     runEndPopup(popup, _round.prize, ShareReason::Bonus, std::move(callback));
 }

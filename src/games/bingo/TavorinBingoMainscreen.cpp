@@ -1,12 +1,14 @@
 #include "games/bingo/TavorinBingoMainscreen.h"
 
 #include "core/sounds/SoundManager.h"
+#include "core/utils/Coins.h"
 #include "games/bingo/components/BallManager.h"
 #include "games/bingo/components/Card.h"
 #include "games/bingo/components/ManualDaub.h"
 #include "platform/Clock.h"
 #include "platform/log/Logger.h"
 #include "scenes/display/FadeoutMessages.h"
+#include "scenes/display/GameHeader.h"
 
 namespace pellamor::bingo {
 namespace {
@@ -203,8 +205,10 @@ void TavorinBingoMainscreen::showManualDaubWinnings() {
         _winningsPanel->setVisible(true);
         FadeoutMessages::floatAway(*this, *_winningsPanel, [this] { _winningsPanel->setVisible(false); });
     }
-    FadeoutMessages::instance().pushMessage("${bingo_pexmill_end_winning}", {_lastAnimatedState->mdPrize},
-                                            WINNINGS_BOX);
+    const int won = _lastAnimatedState->mdPrize;
+    FadeoutMessages::instance().pushMessage("${bingo_pexmill_end_winning}", {won}, WINNINGS_BOX);
+    // The round pays the daub's prize with the cards' own, so the win shown has to count it too.
+    showWon(addCoins(_gameHeader->won(), won));
 }
 
 void TavorinBingoMainscreen::playPrizes() {

@@ -4,10 +4,16 @@
 #include "scenes/display/BaseButton.h"
 #include "scenes/display/IncrementalLabel.h"
 
+#include <algorithm>
+
 namespace pellamor::blackjack {
 namespace {
 
 constexpr float HEADER_TOP = 55;
+// The lobby's header and ours are both stretched to the stage's width, so the lobby's reaches equally far down into
+// ours, in our header's units, at every width; the amounts show from this line down. In a window wider than 16:9 the
+// top above would leave them under the lobby's header.
+constexpr float CLEAR_OF_LOBBY_HEADER = 47;
 
 void stretchTo(Sprite& strip, float width) {
     strip.setScale(width / strip.localBounds().width);
@@ -34,7 +40,8 @@ void BoardScreen::setScreenDimensions(const ScreenRoom& room) {
     stretchTo(*_mobileButtonBar, room.stage.width);
     const float headerHeight = _mobileHeader->height();
     const float barHeight = _mobileButtonBar->height();
-    _mobileHeader->setPosition({0, HEADER_TOP * room.gameScale});
+    _mobileHeader->setPosition(
+        {0, std::max(HEADER_TOP * room.gameScale, CLEAR_OF_LOBBY_HEADER * _mobileHeader->scaleY())});
     _mobileButtonBar->setPosition({0, room.stage.height - barHeight});
 
     // The board fills the room between header and bar, as wide as the window allows. A scale taken from the free

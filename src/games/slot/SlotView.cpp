@@ -146,7 +146,7 @@ void SlotView::setFreespins(int freeRounds, bool lastFreeSpin) {
         showMultiplierBar(false);
         _fsBar->child<TextField>("fs_counter").setText(std::to_string(freeRounds));
         if (auto* multiplier = _fsBar->findChild<TextField>("fs_multiplier")) {
-            multiplier->setText("1");
+            multiplier->setText("1x");
         }
     }
 }

@@ -7,7 +7,10 @@ namespace pellamor {
 /// A filled rectangle with round corners and smooth edges.
 class RoundedRect : public Quad {
 public:
-    RoundedRect(float width, float height, float radius, Color color = WHITE);
+    /// The corners of a rectangle that is not told otherwise.
+    static constexpr float DEFAULT_RADIUS = 16;
+
+    RoundedRect(float width, float height, float radius = DEFAULT_RADIUS, Color color = WHITE);
 
     void render(Painter& painter) override;
 

@@ -1,9 +1,7 @@
 #include "scenes/display/AlertDialog.h"
 
-#include "core/l10n/LocalizationProvider.h"
 #include "core/sounds/SoundManager.h"
 #include "platform/Runtime.h"
-#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/shell/Window.h"
 #include "scenes/display/Button.h"
@@ -19,20 +17,17 @@ std::string_view alertLibrary();
 
 namespace {
 
-// The panel's ribbon carries the title; the message has the room between it and the button.
-constexpr float PANEL_Y = -10;
-constexpr float TITLE_Y = -163;
-constexpr Size TITLE_SIZE{324, 58};
-constexpr float TITLE_FONT_SIZE = 40;
-constexpr float MESSAGE_Y = -30;
-constexpr Size MESSAGE_SIZE{440, 160};
-constexpr float MESSAGE_FONT_SIZE = 26;
-constexpr float BUTTON_Y = 110;
-constexpr float BUTTON_MARGIN = 16;
-constexpr float BUTTON_FONT_SIZE = 28;
+constexpr Size MESSAGE_SIZE{400, 200};
+constexpr float FONT_SIZE = 30;
+constexpr float MESSAGE_Y = -60;
+constexpr float BUTTON_Y = 50;
 constexpr float DEPTH_BELOW_STAGE = 300;
 constexpr float DIM_ALPHA = 0.6F;
 constexpr double SLIDE_SECONDS = 0.5;
+
+Ref<TextField> makeText(Size size) {
+    return makeOverlayText(size, "HeaderFont", FONT_SIZE, "black_glow");
+}
 
 void centreAt(DisplayObject& part, float y) {
     part.alignPivot();
@@ -53,13 +48,7 @@ AlertDialog::AlertDialog()
     : _pictures(openEmbeddedLibrary("alert", embedded::alertLibrary())), _mask(make<ModalMask>("alert_mask")),
       _container(make<Sprite>()) {
     _container->setName("alert");
-    centreAt(_container->add<Image>(_pictures->getTexture("panel")), PANEL_Y);
-    auto& title = _container->addChild(makeOverlayText(TITLE_SIZE, "HeaderFont", TITLE_FONT_SIZE, "outline_large"));
-    title.setName("title");
-    LocalizationProvider::setText(title, "alert_title");
-    centreAt(title, TITLE_Y);
-    _message =
-        &_container->addChild(makeOverlayText(MESSAGE_SIZE, "ArialBoldBold", MESSAGE_FONT_SIZE, "shadow_medium"));
+    _message = &_container->addChild(makeText(MESSAGE_SIZE));
     _message->setName("message");
     centreAt(*_message, MESSAGE_Y);
     addButton();
@@ -70,10 +59,7 @@ void AlertDialog::addButton() {
     _button = &_container->add<Button>(_pictures->getTexture("btn_general_0"), _pictures->getTexture("btn_general_1"),
                                        _pictures->getTexture("btn_general_3"));
     _button->setName("ok_button");
-    // In the letters of every other button of the game.
-    const Size face = _button->upState().size();
-    _button->setTextField(makeOverlayText(face, "TheBoldFont", BUTTON_FONT_SIZE, "soft_medium"));
-    _button->setTextBounds({BUTTON_MARGIN, 5, face.width - 2 * BUTTON_MARGIN, face.height - 12});
+    _button->setTextField(makeText(_button->upState().size()));
     _button->setText("OK");
     centreAt(*_button, BUTTON_Y);
     _button->on(Event::TRIGGERED, this, &AlertDialog::dismiss);

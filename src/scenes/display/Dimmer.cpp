@@ -4,16 +4,6 @@
 
 namespace pellamor {
 
-namespace {
-
-constexpr float HOLE_RADIUS = 28;
-/// The edge of a hole fades from the sheet to clear over this much of it, in as many rings: a hard edge would cut a
-/// piece out of whatever line it crosses.
-constexpr float FEATHER = 18;
-constexpr int FEATHER_RINGS = 9;
-
-}  // namespace
-
 Dimmer::Dimmer(Size size, Color color) : _maskedLayer(&add<Sprite>()), _sheet(&_maskedLayer->add<Quad>(1, 1, color)) {
     _sheet->setScaleX(size.width);
     _sheet->setScaleY(size.height);
@@ -35,17 +25,7 @@ void Dimmer::cutHole(const Rect& area) {
         _holes = make<Sprite>();
         _maskedLayer->setMask(_holes, true);
     }
-    // Each ring clears its share of what the rings outside it have left.
-    auto& hole = _holes->add<Sprite>();
-    const float feather = std::min(FEATHER, std::min(area.width, area.height) / 4);
-    const float radius = std::min({HOLE_RADIUS, area.width / 2, area.height / 2});
-    for (int ring = 0; ring < FEATHER_RINGS; ++ring) {
-        const float inset = feather * static_cast<float>(ring) / FEATHER_RINGS;
-        const Rect part = area.inflated(-inset);
-        auto& shape = hole.add<RoundedRect>(part.width, part.height, std::max(radius - inset, radius / 3));
-        shape.setPosition(part.topLeft());
-        shape.setAlpha(1.0F / static_cast<float>(FEATHER_RINGS - ring));
-    }
+    _holes->add<RoundedRect>(area.width, area.height).setPosition(area.topLeft());
 }
 
 void Dimmer::clearHoles() {

@@ -131,7 +131,12 @@ void ZKBLibraryLoader::download() {
 void ZKBLibraryLoader::onDownloaded(const HttpResponse& response, Read read) {
     if (!response.isSuccess()) {
         const std::string error = response.error.empty() ? fmt::format("status {}", response.status) : response.error;
-        LOG.fatal("ZKBLibraryLoader IOError: {0} ({1})", error, _url);
+        // A host that is slow today is no broken install: the player is told, and plays on.
+        if (response.failure == HttpResponse::Failure::Timeout) {
+            LOG.error("ZKBLibraryLoader NetworkError: {0} ({1})", error, _url);
+        } else {
+            LOG.fatal("ZKBLibraryLoader IOError: {0} ({1})", error, _url);
+        }
         fail();
         return;
     }

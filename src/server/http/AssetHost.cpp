@@ -1,13 +1,13 @@
 #include "server/http/AssetHost.h"
 
 #include "server/ServerOptions.h"
+#include "server/http/FileBeneath.h"
 #include "server/utils/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <ranges>
-#include <sstream>
 
 namespace pellamor::server {
 namespace {
@@ -23,31 +23,6 @@ const std::map<std::string_view, std::vector<std::string_view>> ROOTS = {
 bool isPlainFileName(std::string_view name) {
     const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
     return !name.empty() && !name.starts_with('.') && std::ranges::none_of(name, isForbidden);
-}
-
-/// Where the file really is, if it is a regular file inside the folder: a link in a content folder may point anywhere.
-std::optional<std::filesystem::path> fileInside(const std::filesystem::path& folder,
-                                                const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::path file = std::filesystem::canonical(path, error);
-    if (error || !std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    const std::filesystem::path root = std::filesystem::canonical(folder, error);
-    if (error || std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first != root.end()) {
-        return std::nullopt;
-    }
-    return file;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("Cannot read " + path.string());
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
 }
 
 }  // namespace
@@ -71,22 +46,25 @@ Response AssetHost::serve(std::string_view path) const {
     if (!file) {
         throw Refusal(Status::NotFound, "No such file.");
     }
-    return {.body = readFile(*file), .contentType = name.ends_with(".png") ? "image/png" : "application/octet-stream"};
+    return {.body = file->read(), .contentType = name.ends_with(".png") ? "image/png" : "application/octet-stream"};
 }
 
 bool AssetHost::hasLibrary(const std::string& name) const {
-    return find({""}, name + ".zkb").has_value();
+    return find({""}, name + ".zkb") != nullptr;
 }
 
-std::optional<std::filesystem::path> AssetHost::find(const Places& subfolders, std::string_view file) const {
+std::unique_ptr<FileBeneath> AssetHost::find(const Places& subfolders, std::string_view file) const {
     for (auto folder = _folders.rbegin(); folder != _folders.rend(); ++folder) {
         for (const std::string_view subfolder : subfolders) {
-            if (auto path = fileInside(*folder, *folder / subfolder / file)) {
-                return path;
+            // Opened as it is checked, so that nothing swapped in between leads outside the folder.
+            auto opened = std::make_unique<FileBeneath>(
+                *folder, subfolder.empty() ? std::string(file) : fmt::format("{}/{}", subfolder, file));
+            if (*opened) {
+                return opened;
             }
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace pellamor::server

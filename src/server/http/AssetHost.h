@@ -3,11 +3,13 @@
 #include "server/http/Messages.h"
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace pellamor::server {
+
+class FileBeneath;
 
 /// Serves libraries and pictures from the content folders.
 class AssetHost {
@@ -22,7 +24,7 @@ public:
 private:
     using Places = std::vector<std::string_view>;
 
-    std::optional<std::filesystem::path> find(const Places& subfolders, std::string_view file) const;
+    std::unique_ptr<FileBeneath> find(const Places& subfolders, std::string_view file) const;
 
     std::vector<std::filesystem::path> _folders;
 };

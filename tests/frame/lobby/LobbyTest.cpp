@@ -217,6 +217,8 @@ TEST_F(LobbyTest, TheWebLobbyStretchesItsHeaderOverAGame) {
     EXPECT_EQ(game->bar, nullptr);
     EXPECT_FLOAT_EQ(bar.y, -1);
     EXPECT_FLOAT_EQ(bar.width, 2040);
+    EXPECT_FLOAT_EQ(bar.x, lobby->x() - 60);  // from 60 beyond our left edge, at the header's own size
+    EXPECT_FLOAT_EQ(lobby->child("header").scaleX(), 1);
     EXPECT_FLOAT_EQ(game->localToGlobal({0, 774}).y, 1500);
 
     tap("lobby-button");

@@ -1,9 +1,9 @@
 #include "scenes/display/AlertDialog.h"
 
-#include "core/l10n/LocalizationDescriptor.h"
 #include "core/sounds/SoundManager.h"
 #include "scenes/display/Button.h"
 #include "scenes/display/LoaderIcon.h"
+#include "scenes/display/TTFStyles.h"
 #include "scenes/display/WidgetTest.h"
 
 namespace pellamor {
@@ -35,22 +35,25 @@ TEST_F(AlertDialogTest, TakesOkOnceItHasArrivedAndCallsBackOnceItHasGone) {
     EXPECT_THAT(childrenAtCallback, testing::ElementsAre(0));
 }
 
-TEST_F(AlertDialogTest, ReadsLikeThePopupsUnderATitleInTheCurrentLanguage) {
+TEST_F(AlertDialogTest, HoldsTheMessageAboveItsButtonInOneFaceAndNothingElse) {
     alert.setMessage("Fail during transaction. You have not been charged for this operation!");
     runFor(1);
-    const auto& title = stage.child<TextField>("alert.title");
+    const auto& container = stage.child<Sprite>("alert");
     const auto& message = stage.child<TextField>("alert.message");
     const auto& button = stage.child<Button>("alert.ok_button");
-    // The message has its own room between the ribbon's title and the button, with air above the button.
-    EXPECT_LE(title.globalBounds().bottom(), message.globalBounds().y);
-    EXPECT_GE(button.globalBounds().y - message.globalBounds().bottom(), 20);
-    EXPECT_EQ(button.textField()->fontName(), "TheBoldFont");
-    EXPECT_NE(message.fontName(), title.fontName());
+    EXPECT_EQ(container.numChildren(), 2);
 
-    const std::string english = title.text();
-    LocalizationDescriptor::setCurrentLanguage("es");
-    EXPECT_NE(title.text(), english);
-    EXPECT_EQ(title.text().find("${"), std::string::npos);
+    const Point origin = container.position();
+    const Rect field = message.globalBounds();
+    EXPECT_EQ(field.size(), (Size{400, 200}));
+    EXPECT_EQ(field.center(), (origin + Point{0, -60}));
+    EXPECT_EQ(button.globalBounds().center(), (origin + Point{0, 50}));
+    for (const TextField* text : std::initializer_list<const TextField*>{&message, button.textField()}) {
+        EXPECT_EQ(text->fontName(), "HeaderFont");
+        EXPECT_EQ(text->fontSize(), 30);
+        EXPECT_TRUE(text->textFilters() == TTFStyles::filtersOf("black_glow"));
+    }
+    EXPECT_EQ(button.textField()->text(), "OK");
 }
 
 TEST_F(AlertDialogTest, KeepsTouchesAndNativeClicksFromWhatLiesBeneathAtAnyStageSize) {

@@ -8,16 +8,20 @@ namespace {
 
 using DimmerTest = DrawingTest;
 
-TEST_F(DimmerTest, AHoleFadesInFromItsEdgeRatherThanCuttingAcrossWhatLiesUnder) {
+TEST_F(DimmerTest, AHoleIsOneRoundedRectangleClearRightToItsEdge) {
     place<Quad>(stage, {0, 0}, 100.0F, 100.0F, WHITE);
     auto& dimmer = stage.add<Dimmer>(Size{100, 100}, BLACK);
     dimmer.cutHole({10, 20, 80, 60});
-    EXPECT_TRUE(shows({{50, 50, WHITE}, {5, 50, BLACK}, {50, 10, BLACK}}));
-
-    // Halfway into the fade: neither the sheet nor the clear.
-    const Color middle = window.capture().pixel(50, 24) & WHITE;
-    EXPECT_GT(middle & 0xff, 0x30U);
-    EXPECT_LT(middle & 0xff, 0xd0U);
+    EXPECT_THAT(dimmer.holes(), testing::ElementsAre(Rect{10, 20, 80, 60}));
+    // Clear a pixel inside each side and dark a pixel outside it, with the corners rounded off.
+    EXPECT_TRUE(shows({{50, 50, WHITE},
+                       {11, 50, WHITE},
+                       {8, 50, BLACK},
+                       {50, 21, WHITE},
+                       {50, 18, BLACK},
+                       {88, 50, WHITE},
+                       {91, 50, BLACK},
+                       {12, 22, BLACK}}));
 }
 
 }  // namespace

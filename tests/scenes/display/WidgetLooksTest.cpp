@@ -77,7 +77,7 @@ TEST_F(WidgetLooksTest, TheLoadingScreenFillsEveryStageAndItsBarIsCutAtTheProgre
 }
 
 TEST_F(WidgetLooksTest, TheOverlaysDimWhatLiesBeneathThem) {
-    // An icon beside the alert's panel and the spinner.
+    // An icon beside the alert and the spinner.
     const Point beside = centreOf(showGallery().child("game_1_btn"));
     const int light = lightAt(shoot("gallery"), beside);
 

@@ -9,15 +9,19 @@
 #include "server/GameServer.h"
 #include "server/testing/ServerProbe.h"
 #include "support/Libraries.h"
+#include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace pellamor {
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* NAME = "popup.zkb";
 
@@ -144,6 +148,25 @@ TEST_F(ZKBLibraryLoaderTest, AFailedDownloadCanBeTriedAgain) {
     }
     probe.setFault("", server::Fault::Off);
     EXPECT_EQ(outcomeOf(*library), "complete popup.zkb;1");
+}
+
+TEST_F(ZKBLibraryLoaderTest, ADownloadThatTimesOutIsAnErrorThoughNotAFatalOne) {
+    std::promise<void> testOver;
+    const std::shared_future<void> over = testOver.get_future().share();
+    LoopbackServer silent;
+    silent.Get(".*", [over](const auto&, auto&) { over.wait(); });
+    Config settings = config();
+    settings.moveToHost(silent.start());
+    Config::use(settings);
+
+    // Nothing moves until the transfer gives up.
+    const auto library = prepare();
+    library->load();
+    EXPECT_TRUE(runUntil([this] { return !heard.empty(); }));
+    testOver.set_value();
+    EXPECT_EQ(heard, "error;");
+    EXPECT_THAT(takeErrors(), AllOf(HasSubstr("ERROR ZKBLibraryLoader: ZKBLibraryLoader NetworkError: "),
+                                    HasSubstr(NAME), Not(HasSubstr("FATAL"))));
 }
 
 TEST_F(ZKBLibraryLoaderTest, ACacheThatCannotBeWrittenDoesNotFailTheLoad) {

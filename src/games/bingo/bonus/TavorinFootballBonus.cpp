@@ -39,6 +39,9 @@ constexpr double NET_TIME = 0.6;
 constexpr double CROWD_TIME = 0.65;
 constexpr double CATCH_TIME = 0.8;
 
+constexpr std::string_view WON_HEADING = "bingo_bonus_won";
+constexpr std::string_view MISS_HEADING = "game_bonus_miss";
+
 }  // namespace
 
 TavorinFootballBonus::TavorinFootballBonus()
@@ -90,6 +93,14 @@ void TavorinFootballBonus::end() {
     BingoBonusScreen::end();
 }
 
+void TavorinFootballBonus::fillEndPopup(Sprite& popup) {
+    BingoBonusScreen::fillEndPopup(popup);
+    // A save is no win, so its heading says what happened, as the board did.
+    if (auto* heading = popup.findChild<TextField>("title")) {
+        LocalizationProvider::setText(*heading, scores() ? WON_HEADING : MISS_HEADING);
+    }
+}
+
 void TavorinFootballBonus::targetButtonHandler(std::size_t spot) {
     playEffect("bns_select_snd");
     playEffect("bns_whistle_snd");
@@ -103,7 +114,7 @@ void TavorinFootballBonus::targetButtonHandler(std::size_t spot) {
 
 void TavorinFootballBonus::startAnimation(std::size_t spot) {
     if (!scores()) {
-        _text->setText(LocalizationProvider::getLocalizedString("game_bonus_miss"));
+        _text->setText(LocalizationProvider::getLocalizedString(MISS_HEADING));
     }
     moveKeeper(spot);
     delay(KICK_TIME, [] { playEffect("bns_kick_snd"); });

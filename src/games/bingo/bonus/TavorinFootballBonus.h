@@ -20,6 +20,9 @@ public:
     void start() override;
     void end() override;
 
+protected:
+    void fillEndPopup(Sprite& popup) override;
+
 private:
     bool scores() const { return _round.prize > 0; }
     void targetButtonHandler(std::size_t spot);

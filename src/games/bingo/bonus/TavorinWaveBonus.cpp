@@ -77,9 +77,8 @@ void TavorinWaveBonus::setup(const BonusRound& round) {
     _waterTube->setX(TUBE_ENTRY_X);
     _surferAngle = FIRST_ANGLE;
     _waterAngle = 0;
-    // Shown from here, at nought: the intro popup comes before the start, and an empty field beside it looks broken.
     _wonLabel->reset(0);
-    _wonLabel->setVisible(true);
+    _wonLabel->setVisible(false);
     _setMeter->setX(METER_START_X);
 
     _totalSteps = static_cast<int>(std::ranges::count_if(PRIZE_BANDS, [&](int band) { return round.prize > band; }));
@@ -93,6 +92,7 @@ void TavorinWaveBonus::start() {
     _surferIdle->play();
     _surferState = SurferState::Idle;
     _surferIdle->setVisible(true);
+    _wonLabel->setVisible(true);
     setVisible(true);
 }
 

@@ -32,12 +32,9 @@ struct Side {
     Point paymentEnd;
 };
 
-// A split hand lies beside the one that it came from, towards the rim on either side and towards the first spot from
-// the middle, with its chips as far off: a card is taller than any shift upwards that leaves the print on the felt in
-// view.
-constexpr Side RIGHT{{115, -25}, {115, -25}, {-80, 0}, {20, -50}};
-constexpr Side MIDDLE{{-115, -10}, {-115, -10}, {0, -80}, {0, -50}};
-constexpr Side LEFT{{-115, -25}, {-115, -25}, {80, 0}, {-20, -50}};
+constexpr Side RIGHT{{-15, -60}, {35, -10}, {-80, 0}, {20, -50}};
+constexpr Side MIDDLE{{0, -60}, {-40, 0}, {0, -80}, {0, -50}};
+constexpr Side LEFT{{15, -60}, {-35, -10}, {80, 0}, {-20, -50}};
 
 const Side& sideOf(const Seat& seat) {
     if (seat.rotation == 0) {

@@ -21,7 +21,7 @@ void SlotBonusOrdaPlume::start() {
 
 Ref<TextField> SlotBonusOrdaPlume::makeValueText(const DisplayObject& face) const {
     const Size size{face.width() * 2, face.height() / 2};
-    auto text = makePrizeText(size, FONT_SIZE);
+    auto text = makeOverlayText(size, FONT, FONT_SIZE, TEXT_STYLE);
     text->setPosition(face.position() + Point{face.width() - size.width, face.height() - size.height} * 0.5F);
     return text;
 }

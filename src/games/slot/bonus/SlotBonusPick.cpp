@@ -7,22 +7,12 @@
 #include "scenes/display/WidgetHelpers.h"
 
 namespace pellamor::slot {
-namespace {
-
-constexpr float PRIZE_FONT_SIZE = 32;
-
-}  // namespace
-
 void SlotBonusPick::init(LibraryLoader& library) {
     ValuePickBonus::init(library);
     _pickDisplayHolder = findChild<Sprite>("scoreboard.pick_display_counter");
     reset();
     tuneSparks();
-    layValueTexts([](const DisplayObject& face) {
-        auto text = makePrizeText(face.bounds().size(), PRIZE_FONT_SIZE);
-        text->setPosition(face.position());
-        return text;
-    });
+    layValueTexts([](const DisplayObject& face) { return makeTextOver(face, "glow_and_shadow"); });
 }
 
 void SlotBonusPick::reset() {

@@ -23,7 +23,7 @@ std::vector<DisplayObject*> SlotBonusTembrak::findFaces() const {
 }
 
 Ref<TextField> SlotBonusTembrak::makeValueText(const DisplayObject& face) const {
-    auto text = makePrizeText(TEXT_SIZE, FONT_SIZE);
+    auto text = makeOverlayText(TEXT_SIZE, FONT, FONT_SIZE, TEXT_STYLE);
     text->alignPivot();
     text->setPosition(face.parent()->position());
     return text;

@@ -44,8 +44,6 @@ void ThemedCollectBonus::start() {
 void ThemedCollectBonus::pick(const Target& target) {
     const bool collects = label(target);
     fadeInText(target);
-    // The scoreboard keeps up with the values as they show, not with the targets as they go.
-    showTotal();
     if (_particle) {
         adjustParticleColor(collects);
     }

@@ -27,6 +27,8 @@ protected:
     /// After a moment, flies the character to the place that is answered then.
     void flyCharacter(std::function<Point()> destination);
 
+    static constexpr const char* FONT = "ARESSENCE";
+    static constexpr const char* TEXT_STYLE = "black_glow";
     /// How far above its target the character lands.
     static constexpr float LANDING_HEIGHT = 20;
 

@@ -14,9 +14,6 @@ namespace {
 constexpr float FIRST_FONT_SIZE = 32;
 constexpr float RESET_FONT_SIZE = 28;
 constexpr double TEXT_FADE_SECONDS = 1;
-constexpr Color PRIZE_COLOR = 0xffe680;
-constexpr const char* PRIZE_FONT = "TheBoldFont";
-constexpr const char* PRIZE_STYLE = "gold_medium";
 constexpr Point SPARK_OFFSET{55, 45};
 constexpr float SPARK_SCALE = 0.75F;
 constexpr double SPARK_SECONDS = 0.5;
@@ -77,12 +74,6 @@ void ValuePickBonus::layValueTexts(const std::function<Ref<TextField>(const Disp
 Ref<TextField> ValuePickBonus::makeTextOver(const DisplayObject& face, std::string_view style) {
     auto text = makeOverlayText(face.bounds().size(), "HeaderFont", FIRST_FONT_SIZE, style);
     text->setPosition(face.position());
-    return text;
-}
-
-Ref<TextField> ValuePickBonus::makePrizeText(Size size, float fontSize) {
-    auto text = makeOverlayText(size, PRIZE_FONT, fontSize, PRIZE_STYLE);
-    text->setColor(PRIZE_COLOR);
     return text;
 }
 

@@ -30,8 +30,6 @@ protected:
     /// Lays a value text over every target that has none yet.
     void layValueTexts(const std::function<Ref<TextField>(const DisplayObject& face)>& makeText);
     static Ref<TextField> makeTextOver(const DisplayObject& face, std::string_view style);
-    /// Gold figures, as the scoreboards show them, in a box of that size.
-    static Ref<TextField> makePrizeText(Size size, float fontSize);
 
     /// Takes the drawn values and lets the player tap.
     void beginPicking();

@@ -134,10 +134,11 @@ TEST_F(WaveBonusTest, DoesATrickForEachBandAndWipesOutShortOfFive) {
     for (const auto& [prize, expected] : rides) {
         SCOPED_TRACE(prize);
         bonus.setup({.prize = prize});
-        // Under the intro popup, before the ride, from a scene that was used before.
-        EXPECT_TRUE(won.visible());
+        // Under the intro popup, from a scene that was used before, the win waits unseen at nought for the ride.
+        EXPECT_FALSE(won.visible());
         EXPECT_EQ(won.text(), "0");
         play({.prize = prize});
+        EXPECT_TRUE(won.visible());
         tap("goButton");
         std::vector<double> shown{won.value()};
         bool wipedOut = false;
@@ -181,6 +182,30 @@ TEST_F(FootballBonusTest, ThePrizeDecidesBetweenASaveAndAGoal) {
     EXPECT_EQ(bonus.child("ball").position(), (Point{417, 268}));
     EXPECT_FLOAT_EQ(bonus.child("ball").scaleX(), 0.33F);
     EXPECT_EQ(field("text").text(), "300");
+}
+
+TEST_F(FootballBonusTest, OnlyAGoalIsOfferedForSharing) {
+    int shares = 0;
+    bonus.setShareCoinsCallback([&](std::int64_t, ShareReason, Callback done, const std::string&) {
+        ++shares;
+        done();
+    });
+    for (const int prize : {0, 300}) {
+        SCOPED_TRACE(prize);
+        play({.prize = prize});
+        tap("targets.target_2");
+        runFor(6);
+        Sprite& popup = Stage::instance().addChild(library->scene(bonus.getEndPopupName()));
+        bonus.showEndPopup(popup, true, [&popup] { popup.removeFromParent(); });
+        runFor(POPUP_SECONDS);
+        EXPECT_EQ(popup.child("share_button").visible(), prize > 0);
+        EXPECT_EQ(popup.child("share_text").visible(), prize > 0);
+        EXPECT_EQ(popup.child<TextField>("title").text(), prize > 0 ? "You Won!" : "MISS");
+        Input::instance().tap(popup.child("button").globalBounds().center());
+        runFor(POPUP_SECONDS);
+        EXPECT_EQ(popup.parent(), nullptr);
+    }
+    EXPECT_EQ(shares, 1);
 }
 
 }  // namespace

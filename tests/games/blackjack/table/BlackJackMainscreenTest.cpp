@@ -82,17 +82,29 @@ TEST_F(TableTest, SplitAcesTakeOneCardAndPayEvenly) {
     EXPECT_EQ(finishRound(), 1000 - 200 + 200);
 }
 
-TEST_F(TableTest, ASplitHandLiesBesideTheOneItCameFrom) {
-    for (const std::string spot : {"1", "2", "3"}) {
+TEST_F(TableTest, ASplitHandStandsAboveTheOneItCameFromByItsTilt) {
+    struct Case {
+        std::string spot;
+        Point cards;
+        Point chips;
+    };
+    const Case cases[] = {
+        {"3", {-15, -60}, {35, -10}},  // tilted -15 degrees
+        {"2", {0, -60}, {-40, 0}},
+        {"1", {15, -60}, {-35, -10}},  // tilted 15 degrees
+    };
+    for (const auto& [spot, cards, chips] : cases) {
         SCOPED_TRACE(spot);
         deal(spot, "8 6 8 T  3 5");
+        const std::string hand = "hand-" + spot;
+        const Point parent = game->descendant(hand).position();
+        const Point parentChips = game->descendant(hand + "-chips").position();
         tap("button-split");
         ASSERT_TRUE(await("button-stand"));
-        const Rect split = game->descendant("hand-" + spot + "-split").globalBounds();
-        const Rect parent = game->descendant("hand-" + spot).globalBounds();
-        // Tilted hands take more room on the display than their cards do, so their boxes may meet at the corners.
-        EXPECT_FALSE(split.contains(parent.center()));
-        EXPECT_FALSE(parent.contains(split.center()));
+        const Point split = game->descendant(hand + "-split").position();
+        EXPECT_EQ(split, parent + cards);
+        EXPECT_EQ(game->descendant(hand + "-split-chips").position(), parentChips + chips);
+        EXPECT_EQ(game->descendant(hand + "-split-score").position(), (split + Point{-10, -35}));
         tap("button-stand");
         tap("button-stand");
         finishRound();

@@ -1,6 +1,7 @@
 #include "games/slot/MiniGame.h"
 #include "games/slot/bonus/BonusItemTypes.h"
 #include "games/slot/bonus/ValuePickBonus.h"
+#include "platform/display/Children.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
@@ -165,27 +166,49 @@ TEST_F(BonusGamesTest, TwoFingersRevealNothing) {
     EXPECT_EQ(total(), "10");
 }
 
-TEST_F(BonusGamesTest, AValueShowsOnItsPrizeAndCountsAtOnce) {
+TEST_F(BonusGamesTest, AValueShowsInItsBoardsLettersOnItsPrizeAndCountsWhenItsRevealEnds) {
     const Json prizes = group("prizes", Items(TARGETS, image("")));
-    const std::pair<const char*, Items> games[] = {
-        {"slot_bonus_pick", {scoreboard(), prizes, board(clip("1"))}},
-        {"slot_bonus_orda_plume", {scoreboard(), prizes, board(clip("1")), image("birdStatic"), clip("birdAnimation")}},
-        {"slot_bonus_tembrak",
-         {scoreboard(), prizes, board(group("1", {image("")})), image("ratStatic"), clip("ratAnimation")}},
+    struct Case {
+        const char* type;
+        Items children;
+        const char* font;
+        float fontSize;
+        bool countsAtOnce;  // a clip of two frames ends its reveal at once; a themed board waits its own time
     };
-    for (const auto& [type, children] : games) {
+    const Case cases[] = {
+        {"slot_bonus_pick", {scoreboard(), prizes, board(clip("1"))}, "HeaderFont", 32, true},
+        {"slot_bonus_orda_plume",
+         {scoreboard(), prizes, board(clip("1")), image("birdStatic"), clip("birdAnimation")},
+         "ARESSENCE",
+         32,
+         false},
+        {"slot_bonus_tembrak",
+         {scoreboard(), prizes, board(group("1", {image("")})), image("ratStatic"), clip("ratAnimation")},
+         "ARESSENCE",
+         40,
+         false},
+    };
+    for (const auto& [type, children, font, fontSize, countsAtOnce] : cases) {
         SCOPED_TRACE(type);
         const Ref<MiniGame> game = build(type, children);
         const auto shown = [&](int prize) { return game->child<Sprite>("prizes").childAt(prize).visible(); };
+        const auto total = [&] { return game->child<TextField>("scoreboard.collected").text(); };
         Stage::instance().addChild(game).setData({.bonus = BonusResult{.values = {10, 20, 30}}});
         game->start();
         EXPECT_FALSE(shown(0));
 
         Input::instance().tap({10, PITCH + 10});
         runtime.advance(0.2);
-        EXPECT_EQ(game->child<TextField>("scoreboard.collected").text(), "10");
+        const TextField& value = *childrenOf<TextField>(game->child<Sprite>("targets")).front();
+        EXPECT_EQ(value.text(), "10");
+        EXPECT_EQ(value.fontName(), font);
+        EXPECT_EQ(value.fontSize(), fontSize);
+        EXPECT_EQ(value.color(), WHITE);
         EXPECT_TRUE(shown(0));
         EXPECT_FALSE(shown(1));
+        EXPECT_EQ(total(), countsAtOnce ? "10" : "0");
+        runtime.advance(1.4);
+        EXPECT_EQ(total(), "10");
 
         // As the next bonus begins.
         dynamic_cast<ValuePickBonus&>(*game).reset();
