@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -19,19 +21,24 @@ namespace {
 constexpr int CHANNELS = 4;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8";
+/// Each scan of a progressive JPEG costs a pass over the whole image, however few bytes it takes. Encoders write
+/// one to a dozen; a thousand tiny ones would keep the decoder busy for seconds.
+constexpr int MAX_JPEG_SCANS = 100;
+constexpr std::string_view JPEG_START_OF_SCAN = "\xff\xda";
+/// A chunk's length, type and checksum.
+constexpr std::size_t PNG_CHUNK_FRAME = 12;
+/// The most that a text, a colour profile or any other chunk but image data may take in memory once inflated: what
+/// libpng's usual build allows, stated here so that a device whose build allows more reads the same files.
+constexpr png_alloc_size_t PNG_CHUNK_MEMORY = 8'000'000;
+/// And the most chunks of text and the like that it keeps, likewise.
+constexpr png_uint_32 PNG_CHUNKS_KEPT = 1000;
+/// How much of the file the decoder takes at a time; the image data after the last row inflates at most this far.
+constexpr std::size_t PNG_FEED_BYTES = 16 * 1024;
+constexpr std::size_t PNG_MESSAGE_ROOM = 128;
+constexpr int ADAM7_PASSES = 7;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
-/// Lets go of what the decoder holds, however the decoding ends.
-struct PngReader {
-    PngReader() = default;
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-    ~PngReader() { png_image_free(&image); }
-
-    png_image image{.version = PNG_IMAGE_VERSION};
-};
 
 struct Dimensions {
     std::uint32_t width;
@@ -89,27 +96,154 @@ void premultiply(Bitmap& bitmap, const void* straight, int pitch) {
                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * CHANNELS);
 }
 
-/// Reads from the bytes alone, so that a chunk that claims more than the file holds ends in an error rather than in
-/// reading on past the end for good.
+/// Every chunk up to the end has to fit in the bytes that are left, so that a length that lies cannot make the decoder
+/// ask for gigabytes nor read on past the end.
+void checkChunks(std::string_view asset, std::string_view bytes) {
+    std::size_t at = PNG_SIGNATURE.size();
+    while (true) {
+        const std::size_t left = bytes.size() - at;
+        if (left < PNG_CHUNK_FRAME) {
+            throw AssetError(asset, "broken image (cut short)");
+        }
+        const std::uint32_t length = bigEndian(bytes, at, 4);
+        if (length > left - PNG_CHUNK_FRAME) {
+            throw AssetError(asset, fmt::format("broken image (a chunk claims {} bytes where {} are left)", length,
+                                                left - PNG_CHUNK_FRAME));
+        }
+        const std::string_view type = bytes.substr(at + 4, 4);
+        at += PNG_CHUNK_FRAME + length;
+        if (type == "IEND") {
+            return;
+        }
+    }
+}
+
+/// The decoder's state, filled in by its callbacks as the file is fed to it.
+struct PngDecoding {
+    Bitmap bitmap;
+    std::vector<png_bytep> rows;
+    std::size_t rowsExpected = 0;
+    std::size_t rowsDone = 0;
+    char message[PNG_MESSAGE_ROOM] = "";
+};
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+    auto& decoding = *static_cast<PngDecoding*>(png_get_error_ptr(png));
+    std::snprintf(decoding.message, sizeof decoding.message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+/// Rows that the image holds, counting each pass of an interlaced one.
+std::size_t rowsOf(png_uint_32 width, png_uint_32 height, bool interlaced) {
+    if (!interlaced) {
+        return height;
+    }
+    std::size_t rows = 0;
+    for (int pass = 0; pass < ADAM7_PASSES; ++pass) {
+        if (PNG_PASS_COLS(width, pass) != 0) {
+            rows += PNG_PASS_ROWS(height, pass);
+        }
+    }
+    return rows;
+}
+
+void onPngHeader(png_structp png, png_infop info) {
+    auto& decoding = *static_cast<PngDecoding*>(png_get_progressive_ptr(png));
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    // Whatever the file holds becomes eight bits of red, green, blue and alpha.
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const bool interlaced = png_set_interlace_handling(png) > 1;
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * CHANNELS) {
+        png_error(png, "unexpected pixel format");
+    }
+    // Nothing may be thrown through the decoder; its own error jumps out once we are back in plain code.
+    bool made = true;
+    try {
+        decoding.bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
+        for (png_uint_32 row = 0; row < height; ++row) {
+            decoding.rows.push_back(&decoding.bitmap.pixels[static_cast<std::size_t>(row) * width * CHANNELS]);
+        }
+    } catch (const std::exception&) {
+        made = false;
+    }
+    if (!made) {
+        png_error(png, "no room for the pixels");
+    }
+    decoding.rowsExpected = rowsOf(width, height, interlaced);
+}
+
+void onPngRow(png_structp png, png_bytep row, png_uint_32 number, int) {
+    auto& decoding = *static_cast<PngDecoding*>(png_get_progressive_ptr(png));
+    if (row != nullptr && number < decoding.rows.size()) {
+        png_progressive_combine_row(png, decoding.rows[number], row);
+        ++decoding.rowsDone;
+    }
+}
+
+/// Feeds the file to the decoder a piece at a time and stops after the image's last row: image data that inflates
+/// on beyond it costs no more than a piece. Holds nothing that needs destroying, as an error jumps out of it.
+bool feedPng(png_structp png, png_infop info, PngDecoding& decoding, std::string_view bytes) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_set_progressive_read_fn(png, &decoding, onPngHeader, onPngRow, nullptr);
+    const auto finished = [&] { return decoding.rowsExpected != 0 && decoding.rowsDone >= decoding.rowsExpected; };
+    for (std::size_t at = 0; at < bytes.size() && !finished(); at += PNG_FEED_BYTES) {
+        const std::size_t length = std::min(PNG_FEED_BYTES, bytes.size() - at);
+        // libpng reads but does not change what it is given.
+        png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data() + at)), length);
+    }
+    return true;
+}
+
 Bitmap decodePng(std::string_view asset, std::string_view bytes) {
     checkSize(asset, bytes, pngDimensions(bytes));
-    PngReader reader;
-    png_image& image = reader.image;
-    const auto broken = [&] { return AssetError(asset, fmt::format("broken image ({})", image.message)); };
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-        throw broken();
+    checkChunks(asset, bytes);
+    PngDecoding decoding;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, onPngError, onPngWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        throw std::bad_alloc();
     }
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
-        throw broken();
+    png_set_user_limits(png, Bitmap::MAX_SIDE, Bitmap::MAX_SIDE);
+    png_set_chunk_malloc_max(png, PNG_CHUNK_MEMORY);
+    png_set_chunk_cache_max(png, PNG_CHUNKS_KEPT);
+    const bool read = feedPng(png, info, decoding, bytes);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) {
+        throw AssetError(asset, fmt::format("broken image ({})", decoding.message));
     }
+    if (decoding.rowsExpected == 0 || decoding.rowsDone < decoding.rowsExpected) {
+        throw AssetError(asset, "broken image (its image data ends early)");
+    }
+    Bitmap& bitmap = decoding.bitmap;
     premultiply(bitmap, bitmap.pixels.data(), bitmap.width * CHANNELS);
-    return bitmap;
+    return std::move(bitmap);
+}
+
+/// Counts the markers that begin a scan; in the compressed data a marker's byte cannot occur by chance.
+int jpegScans(std::string_view bytes) {
+    int scans = 0;
+    for (std::size_t at = bytes.find(JPEG_START_OF_SCAN); at != std::string_view::npos && scans <= MAX_JPEG_SCANS;
+         at = bytes.find(JPEG_START_OF_SCAN, at + JPEG_START_OF_SCAN.size())) {
+        ++scans;
+    }
+    return scans;
 }
 
 Bitmap decodeJpeg(std::string_view asset, std::string_view bytes) {
     checkSize(asset, bytes, jpegDimensions(bytes));
+    if (jpegScans(bytes) > MAX_JPEG_SCANS) {
+        throw AssetError(asset, fmt::format("broken image (more than {} scans)", MAX_JPEG_SCANS));
+    }
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface surface(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

@@ -1,4 +1,5 @@
 #include "platform/AssetError.h"
+#include "platform/render/HandMadePng.h"
 #include "platform/render/Ktx.h"
 #include "platform/render/TextureAtlas.h"
 #include "support/DrawingTest.h"
@@ -16,6 +17,20 @@ std::string patched(std::string file, std::size_t offset, std::string_view bytes
     return file.replace(offset, bytes.size(), bytes);
 }
 
+/// Eight by eight grey pixels in a progressive JPEG whose first scan is followed by as many empty ones as asked.
+std::string progressiveJpeg(int emptyScans) {
+    using namespace std::string_literals;
+    std::string file = "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, '\1') +
+                       "\xff\xc2\0\x0b\x08\0\x08\0\x08\x01\x01\x11\0"s +                    // one component, the size
+                       "\xff\xc4\0\x14\0\x01"s + std::string(15, '\0') + "\0"s +            // a code for no change
+                       "\xff\xc4\0\x15\x10\x01\x01"s + std::string(14, '\0') + "\xe0\0"s +  // and for the end
+                       "\xff\xda\0\x08\x01\x01\0\0\0\0\x7f"s;
+    for (int scan = 0; scan < emptyScans; ++scan) {
+        file += "\xff\xda\0\x08\x01\x01\0\x01\x3f\0\xbf"s;
+    }
+    return file + "\xff\xd9";
+}
+
 TEST(Bitmap, SurvivesAPngFileAndStaysPremultiplied) {
     UniformRandom random(1);
     const Bitmap bitmap = paintedBitmap(150, 90, [&](int, int) {
@@ -24,6 +39,38 @@ TEST(Bitmap, SurvivesAPngFileAndStaysPremultiplied) {
         return alpha << 24 | channel() << 16 | channel() << 8 | channel();
     });
     EXPECT_TRUE(Bitmap::decode("coins", bitmap.encodePng()).pixels == bitmap.pixels);
+}
+
+TEST(Bitmap, ReadsAnInterlacedPngAsAPlainOne) {
+    // Narrow and short ones leave some of the seven passes empty.
+    for (const auto& [width, height] : {std::pair{37u, 23u}, {1u, 1u}, {5u, 1u}, {1u, 5u}, {3u, 2u}}) {
+        const auto color = [](std::uint32_t x, std::uint32_t y) { return (x * 40 + y) << 16 | (y * 30) << 8 | 0xff; };
+        const auto decoded = [&](bool interlaced) {
+            return Bitmap::decode(
+                "coins", png::file(width, height, png::imageData(png::deflatedRows(width, height, interlaced, color)),
+                                   interlaced));
+        };
+        const Bitmap plain = decoded(false);
+        EXPECT_EQ(plain.pixel(static_cast<int>(width) - 1, static_cast<int>(height) - 1) & 0xffffff,
+                  color(width - 1, height - 1) >> 8 & 0xffffff);
+        EXPECT_TRUE(decoded(true).pixels == plain.pixels) << width << " by " << height;
+    }
+}
+
+TEST(Bitmap, ReadsAPngNoFurtherThanItsChunksAndItsLastRow) {
+    const std::string rows = png::dataGoingOnPastTheLastRow(16, 8, 64);
+    std::string chunks = png::imageData(rows, 1000);
+    // The last chunk's checksum is wrong, which a reader finds only if it goes on inflating after the last row.
+    chunks.back() ^= 1;
+    const Bitmap bitmap = Bitmap::decode("coins", png::file(16, 8, chunks));
+    EXPECT_EQ(bitmap.width * bitmap.height, 16 * 8);
+    EXPECT_EQ(bitmap.pixel(15, 7), 0x80404040u);
+    EXPECT_TRUE(Bitmap::decode("coins", png::file(16, 8, png::imageData(rows))).pixels == bitmap.pixels);
+
+    // A text that claims nearly 2 GB of a file that holds a few hundred bytes.
+    const std::string lying = png::file(16, 8, png::chunk("tEXt", "Comment", 0x7ffffff0) + png::imageData(rows));
+    EXPECT_THAT([&] { Bitmap::decode("coins", lying); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("claims 2147483632 bytes")));
 }
 
 TEST(Bitmap, PasteLeavesOutWhatOverhangs) {
@@ -47,6 +94,11 @@ TEST(Bitmap, NoiseVariesAndItsEdgesJoin) {
         levels.insert(level(along, along));
     }
     EXPECT_GT(*levels.rbegin() - *levels.begin(), 40);
+}
+
+TEST(Bitmap, ReadsAJpegOfAReasonableNumberOfScans) {
+    EXPECT_EQ(Bitmap::decode("coins", progressiveJpeg(99)).pixel(7, 7), 0xff808080u);
+    EXPECT_THAT([&] { Bitmap::decode("coins", progressiveJpeg(100)); }, namesTheAsset());
 }
 
 TEST(Texture, RefusesBrokenAndOversizedFiles) {

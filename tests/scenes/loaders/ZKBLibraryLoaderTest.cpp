@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/bag/Bag.h"
 #include "pack/library/Zip.h"
+#include "platform/render/HandMadePng.h"
 #include "platform/shell/Application.h"
 #include "server/GameServer.h"
 #include "server/testing/ServerProbe.h"
@@ -114,12 +115,18 @@ TEST_F(ZKBLibraryLoaderTest, ABrokenCachedCopyIsDroppedAndDownloadedOnceMore) {
 }
 
 TEST_F(ZKBLibraryLoaderTest, ABrokenDownloadEndsInOneErrorAndIsNotCached) {
+    const std::string lyingPicture =
+        png::file(2, 2, png::chunk("tEXt", "Comment", 0x7ffffff0) + png::imageData(std::string(12, '\0')));
     const std::pair<std::string, const char*> cases[] = {
         {"not a package", NAME},
         {pack::zipEntries({{"math", "{}"}}), "gameDescriptor"},
         {packageOf("{"), "gameDescriptor"},
         {pack::zipEntries({{"gameDescriptor", "{}"}, {"math", "{"}}), "math"},
         {packageOf(R"({"atlases": [{"id": "sheet"}]})"), "sheet_atf"},
+        {pack::zipEntries({{"gameDescriptor", R"({"atlases": [{"id": "sheet"}]})"},
+                           {"sheet_XML", "<TextureAtlas/>"},
+                           {"sheet_bitmap", lyingPicture}}),
+         "sheet_bitmap"},
         {packageOf(R"({"sounds": {"sfx": {"volume": 1, "assets": [{"id": "ding", "volume": 1}]}}})"), "ding"},
         {packageOf(R"({"scenes": {"a": {"id": "main", "children": [{"id": "ok", "type": "button"}]}}})"), "main.ok"},
     };
