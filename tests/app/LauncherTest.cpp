@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 #include "platform/extensions/sandbox/SandboxFacebook.h"
+#include "platform/http/HttpClient.h"
 #include "platform/shell/Window.h"
 #include "platform/storage/Files.h"
 #include "scenes/display/AlertDialog.h"
@@ -13,9 +14,12 @@
 #include "services/billing/Billing.h"
 #include "services/facebook/FBJSDumb.h"
 #include "services/facebook/FacebookBridge.h"
+#include "services/progression/GameProgression.h"
+#include "services/user/DatabaseUser.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 
 #include <fstream>
@@ -30,10 +34,11 @@ using testing::Not;
 class LauncherTest : public testing::Test {
 protected:
     /// Ends any earlier run, launches with an empty root scene, and steps until an app without a wait has that.
-    void launch(Profile profile, const std::string& serverUrl = "") {
+    void launch(Profile profile, const std::string& serverUrl = "", const fs::path& data = {}) {
         runtime.reset();
-        launcher.emplace(LaunchOptions{.profile = profile, .dataFolder = temp.path(), .serverUrl = serverUrl},
-                         server::ServerOptions{.contentFolders = {temp.path() / "content"}});
+        launcher.emplace(
+            LaunchOptions{.profile = profile, .dataFolder = data.empty() ? temp.path() : data, .serverUrl = serverUrl},
+            server::ServerOptions{.contentFolders = {temp.path() / "content"}});
         runtime.emplace(1);
         launcher->prepareDevice();
         launcher->launch([] { return make<Sprite>(); });
@@ -46,6 +51,34 @@ protected:
             text += file.is_regular_file() ? readFile(file).value() : "";
         }
         return text;
+    }
+
+    /// Steps the runtime, awaiting the answers of the requests that it makes.
+    void play(double seconds) {
+        constexpr double NETWORK_PATIENCE_SECONDS = 30;
+        for (const double end = runtime->elapsed() + seconds; runtime->elapsed() < end; runtime->step()) {
+            HttpClient::instance().awaitTransfers(NETWORK_PATIENCE_SECONDS);
+        }
+    }
+
+    /// Logs in as the device's guest, as the root scene does, and waits for the answer.
+    Ref<DatabaseUser> logInAsGuest() {
+        Ref<DatabaseUser> user = make<DatabaseUser>();
+        user->load({}, getBag(GUEST_ID_KEY).value_or(""));
+        play(1);
+        EXPECT_NE(user->uid(), 0U);
+        return user;
+    }
+
+    /// Reads and tells the notices that the window shows, one after another.
+    std::vector<std::string> noticesShown() {
+        std::vector<std::string> shown;
+        AlertDialog& alert = AlertDialog::getInstance();
+        for (play(1); alert.isShowing(); play(1)) {
+            shown.push_back(alert.message());
+            Stage::instance().child("alert.ok_button").dispatch(Event::TRIGGERED);
+        }
+        return shown;
     }
 
     TempFolder temp;
@@ -154,6 +187,77 @@ TEST_F(LauncherTest, ADamagedDatabaseAndBagAreToldInTheWindowOneAfterTheOther) {
     }
     runtime->advance(1);
     EXPECT_FALSE(alert.isShowing());
+}
+
+/// The first page of a table, read while no server has the file open. Page 1 holds the list of tables itself.
+int rootPageOf(const fs::path& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    const int page = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return page;
+}
+
+void overwritePage(const fs::path& file, int page) {
+    constexpr int PAGE_BYTES = 4096;
+    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(std::streamoff{page - 1} * PAGE_BYTES);
+    bytes << std::string(PAGE_BYTES, '\x5a');
+}
+
+TEST_F(LauncherTest, AnAccountLostWithADamagedPageComesBackFromTheDevicesCopy) {
+    for (const std::string table : {"sqlite_schema", "accounts", "guests"}) {
+        SCOPED_TRACE(table);
+        const fs::path data = temp.path() / table;
+        launch(Profile::Ios, "", data);
+        {
+            const Ref<DatabaseUser> user = logInAsGuest();
+            user->credit(2345);
+            user->setWatchedTutorial(1);
+            user->setProgression(GameProgression::processRawData({.level = 3, .points = 40, .xp = 900}));
+            user->save();
+            play(2);
+        }
+        runtime.reset();
+        launcher.reset();
+        const fs::path database = data / "storage/server/server.sqlite";
+        overwritePage(database, table == "sqlite_schema" ? 1 : rootPageOf(database, table));
+
+        launch(Profile::Ios, "", data);
+        // The root scene logs in once the lobby has come, by which time the board has told of the damage.
+        play(1);
+        const Ref<DatabaseUser> user = logInAsGuest();
+        EXPECT_EQ(user->coins(), 12345);
+        EXPECT_EQ(user->watchedTutorial(), 1);
+        EXPECT_EQ(user->progression()->level->id, 3);
+        EXPECT_EQ(user->progression()->xp, 900);
+        const std::vector<std::string> shown = noticesShown();
+        ASSERT_EQ(shown.size(), 2U);
+        EXPECT_THAT(shown[0], HasSubstr("The game's records were damaged."));
+        EXPECT_THAT(shown[1], HasSubstr("12,345 coins at level 3"));
+        play(2);
+        EXPECT_EQ(server::ServerProbe(*launcher->localServer()).account(user->uid()).coins, 12345);
+    }
+}
+
+TEST_F(LauncherTest, AGuestWhoseIdIsLostEverywhereIsToldSo) {
+    launch(Profile::Ios);
+    logInAsGuest()->credit(500);
+    const fs::path storage = Folders::instance().storage;
+    runtime.reset();
+    launcher.reset();
+    writeFile(storage / "BAG.json", "{torn");
+    writeFile(storage / "GUEST_ID.json", "{torn too");
+
+    launch(Profile::Ios);
+    play(1);
+    EXPECT_EQ(logInAsGuest()->coins(), 10000);
+    EXPECT_THAT(noticesShown(),
+                testing::ElementsAre(HasSubstr("settings were damaged"), HasSubstr("this device kept no copy of it")));
 }
 
 TEST_F(LauncherTest, AFullDiskIsToldUntilTheCoinsAreSavedAgain) {
