@@ -9,7 +9,13 @@
 
 namespace pellamor::server {
 
-GameServer::GameServer(const ServerOptions& options) : _components(std::make_unique<Components>(options)) {}
+GameServer::GameServer(const ServerOptions& options) try : _components(std::make_unique<Components>(options)) {
+} catch (const DatabaseError& error) {
+    if (error.isBusy()) {
+        throw RecordsInUse(error.what());
+    }
+    // Otherwise the error goes on as it is.
+}
 
 GameServer::~GameServer() = default;
 

@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 
+#include "app/Mobile.h"
 #include "core/AppState.h"
 #include "core/Config.h"
 #include "core/bag/Bag.h"
@@ -258,6 +259,51 @@ TEST_F(LauncherTest, AGuestWhoseIdIsLostEverywhereIsToldSo) {
     EXPECT_EQ(logInAsGuest()->coins(), 10000);
     EXPECT_THAT(noticesShown(),
                 testing::ElementsAre(HasSubstr("settings were damaged"), HasSubstr("this device kept no copy of it")));
+}
+
+TEST_F(LauncherTest, ASecondCopyOnTheSameFilesWaitsInTheWindowUntilTheRecordsAreFree) {
+    launch(Profile::Ios);
+    {
+        const Ref<DatabaseUser> user = logInAsGuest();
+        user->credit(321);
+        user->save();
+        play(2);
+    }
+    const fs::path folder = Folders::instance().storage / "server";
+    runtime.reset();
+    launcher.reset();
+
+    // Another copy of the game, and a program that holds the database for itself.
+    const std::function<std::shared_ptr<void>()> holders[] = {
+        [&] { return std::make_shared<server::GameServer>(server::ServerOptions{.dataFolder = folder}); },
+        [&] {
+            sqlite3* db = nullptr;
+            sqlite3_open((folder / "server.sqlite").c_str(), &db);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM accounts;", nullptr, nullptr, nullptr);
+            return std::shared_ptr<void>(db, [](void* held) { sqlite3_close(static_cast<sqlite3*>(held)); });
+        }};
+    for (const auto& hold : holders) {
+        std::shared_ptr<void> holder = hold();
+        launch(Profile::Ios);
+        AlertDialog& alert = AlertDialog::getInstance();
+        for (int tries = 0; tries < 2; ++tries) {
+            play(0.5);
+            ASSERT_TRUE(alert.isShowing());
+            EXPECT_THAT(alert.message(), HasSubstr("in use by another copy of the game or by another program"));
+            EXPECT_EQ(Runtime::current().find<Mobile>(), nullptr) << "the game waits";
+            if (tries == 1) {
+                holder.reset();
+            }
+            Stage::instance().child("alert.ok_button").dispatch(Event::TRIGGERED);
+        }
+        play(0.5);
+        EXPECT_FALSE(alert.isShowing());
+        ASSERT_NE(launcher->localServer(), nullptr);
+        EXPECT_EQ(logInAsGuest()->coins(), 10321);
+        EXPECT_FALSE(fs::exists(folder / "server.sqlite.corrupt"));
+        runtime.reset();
+        launcher.reset();
+    }
 }
 
 TEST_F(LauncherTest, AFullDiskIsToldUntilTheCoinsAreSavedAgain) {

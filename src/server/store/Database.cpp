@@ -1,7 +1,10 @@
 #include "server/store/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FILE_NAME = "server.sqlite";
+/// Beside the file, and never renamed with it.
+constexpr const char* LOCK_NAME = "server.lock";
 /// What a damaged file is renamed to, with a number after it when that is taken.
 constexpr const char* DAMAGED_ENDING = ".corrupt";
 /// SQLite keeps its journal and the journal's index beside the file, under the file's name with these endings.
@@ -176,6 +181,10 @@ bool DatabaseError::isDamage() const {
     return primary(_code) == SQLITE_CORRUPT || primary(_code) == SQLITE_NOTADB;
 }
 
+bool DatabaseError::isBusy() const {
+    return primary(_code) == SQLITE_BUSY || primary(_code) == SQLITE_LOCKED;
+}
+
 bool DatabaseError::isDiskTrouble() const {
     const int code = primary(_code);
     return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY;
@@ -197,6 +206,7 @@ Database::Database(const fs::path& folder, Notes notes) : _notes(std::move(notes
         return;
     }
     _file = fs::absolute(folder / FILE_NAME);
+    lockFolder();
     try {
         open();
     } catch (const DatabaseError& error) {
@@ -207,6 +217,24 @@ Database::Database(const fs::path& folder, Notes notes) : _notes(std::move(notes
         } else {
             throw;
         }
+    }
+}
+
+Database::FolderLock::~FolderLock() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+}
+
+void Database::lockFolder() {
+    std::error_code ignored;
+    fs::create_directories(_file.parent_path(), ignored);
+    const fs::path lock = _file.parent_path() / LOCK_NAME;
+    constexpr mode_t OWNER_ONLY = 0600;
+    _lock.descriptor = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    // Without a disk that takes the lock, SQLite's own locks still keep two writers apart.
+    if (_lock.descriptor >= 0 && flock(_lock.descriptor, LOCK_EX | LOCK_NB) != 0) {
+        throw DatabaseError(SQLITE_BUSY, fmt::format("Database error: {} is in use by another copy", _file.string()));
     }
 }
 

@@ -52,6 +52,8 @@ public:
     bool isDamage() const;
     /// The disk is full, or would not read or write.
     bool isDiskTrouble() const;
+    /// Another copy of the server, or another program, holds the file.
+    bool isBusy() const;
 
 private:
     int _code;
@@ -76,6 +78,8 @@ public:
 
     /// Opens or creates the database in the folder, or in memory when that is empty. Notes tell of the faults that
     /// it gets over.
+    /// Throws an error that `isBusy` when another copy of the server has the folder, or another program holds the
+    /// file for longer than a few seconds; the file is then left as it is.
     explicit Database(const std::filesystem::path& folder, Notes notes = {});
 
     std::vector<Row> rows(Sql sql, Parameters parameters = {});
@@ -109,6 +113,7 @@ private:
     /// Read and write, created when missing, unless the flags say otherwise.
     static Connection connect(const std::filesystem::path& file, int flags = 0);
 
+    void lockFolder();
     void open();
     void applySchema();
     void use(Connection connection);
@@ -122,6 +127,18 @@ private:
     void check(int result) const;
 
     std::filesystem::path _file;
+    /// A lock on the folder, held for as long as the database is open, so that a second server cannot write over what
+    /// this one keeps. It goes even when the constructor throws.
+    struct FolderLock {
+        FolderLock() = default;
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+        int descriptor = -1;
+    };
+
+    FolderLock _lock;
     Notes _notes;
     Connection _connection;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> _statements;
