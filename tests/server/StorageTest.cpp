@@ -164,6 +164,23 @@ TEST_F(FullDisk, PlayGoesOnInMemoryAndIsSavedWhenThereIsRoomAgain) {
     EXPECT_EQ(account().rounds.size(), 2U);
 }
 
+TEST_F(FullDisk, QuittingOnAFullDiskKeepsWhatTheServerTook) {
+    // The stake of a round is saved; the disk fills before the round's win and its record arrive. The database is
+    // larger than the room kept for it.
+    const Json guest = playAGuest(9750, 200);
+    fill();
+    EXPECT_EQ(device.save(9875).status, 200);
+    EXPECT_EQ(logRounds(1).status, 200);
+    EXPECT_FALSE(server->storage().isSaved);
+
+    stop();
+    EXPECT_THAT(logText(), HasSubstr("is written again"));
+    empty();
+    restart();
+    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 9875);
+    EXPECT_EQ(account().rounds.size(), 201U);
+}
+
 TEST_F(FullDisk, AStartOnAFullDiskPlaysFromWhatTheFileHoldsAndSavesOnClosing) {
     const Json guest = playAGuest(1000, 1);
     stop();

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_session;
 struct sqlite3_stmt;
 
 namespace pellamor::server {
@@ -96,8 +97,9 @@ public:
 
     /// False while the changes are in memory only.
     bool isSaved() const { return _isSaved; }
-    /// Writes what is in memory to the file, and goes on from there when that works.
-    bool trySaving();
+    /// Writes what is in memory to the file, and goes on from there when that works. The last chance, as the server
+    /// stops, may spend the room that was kept on the disk for it.
+    bool trySaving(bool isLastChance = false);
 
     /// Set when the file was damaged at the start.
     const std::optional<Salvage>& salvage() const { return _salvage; }
@@ -106,6 +108,7 @@ private:
     struct Close {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
+        void operator()(sqlite3_session* session) const;
     };
 
     using Connection = std::unique_ptr<sqlite3, Close>;
@@ -120,6 +123,9 @@ private:
     void attempt(const std::function<void()>& work);
     void putAsideAndSalvage(const DatabaseError& cause);
     void goOnInMemory(const DatabaseError& cause);
+    /// Writes the changes made in memory, or all of it when they are not known, to the file.
+    bool saveTo(sqlite3* file);
+    void keepRoom() const;
     /// Copies what the file holds, through the connection that is open on it if it can.
     bool readFileInto(Connection open, sqlite3* memory) const;
     void note(const std::string& line) const;
@@ -141,6 +147,8 @@ private:
     FolderLock _lock;
     Notes _notes;
     Connection _connection;
+    /// While in memory: what changed since the file was read, which takes far less room to write than all of it.
+    std::unique_ptr<sqlite3_session, Close> _changes;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> _statements;
     bool _isSaved = true;
     std::optional<Salvage> _salvage;

@@ -34,7 +34,7 @@ Store::Store(const ServerOptions& options, Database::Notes notes)
 }
 
 Store::~Store() {
-    _db.trySaving();
+    _db.trySaving(true);
 }
 
 void Store::transact(const std::function<void(Transaction&)>& work) {
