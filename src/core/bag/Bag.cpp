@@ -57,7 +57,7 @@ struct Bag : Owner {
                 flush();
             }
             if (isCopyUnsaved) {
-                isCopyUnsaved = !spare.flush();
+                isCopyUnsaved = !spare.tryFlush();
             }
         });
     }
@@ -117,8 +117,10 @@ std::optional<std::string> getAccountCopy() {
 void setAccountCopy(std::string text) {
     Bag& bag = service<Bag>();
     bag.spare.set(std::string(ACCOUNT_COPY_KEY), std::move(text));
-    if (!bag.isCopyUnsaved) {
-        bag.isCopyUnsaved = !bag.spare.flush();
+    // Not an error while the disk is full: the server's own records still hold the account.
+    if (!bag.isCopyUnsaved && !bag.spare.tryFlush()) {
+        LOG.warn("The copy of the account cannot be written just now");
+        bag.isCopyUnsaved = true;
     }
 }
 
