@@ -6,6 +6,10 @@
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+
+#include <fstream>
+#include <regex>
 
 namespace pellamor {
 namespace {
@@ -110,6 +114,42 @@ TEST_F(FileTargetTest, DropsWhatCannotBeWrittenAndRecovers) {
     fs::remove(folder);
     log(START, "back");
     EXPECT_THAT(readFile(folder / FIRST).value(), EndsWith("\"back\"\n"));
+}
+
+TEST_F(FileTargetTest, AFullDiskDropsWholeEntriesAndTheNextOneSaysHowMany) {
+    const fs::path disk = temp.path() / "disk";
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "Cannot mount a small disk here";
+    }
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) { umount2(disk.c_str(), MNT_DETACH); });
+    FileTarget onDisk{nullptr, disk / "{file}.{date}.log"};
+    onDisk.write({START, LogLevel::Info, "Lobby", "before"});
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        while (filler << std::string(1024, 'f')) {
+        }
+    }
+    // Longer than what is left of the file's last block, so that only part of it would fit.
+    const std::string longMessage(6000, 'x');
+    for (int entry = 0; entry < 3; ++entry) {
+        onDisk.write({START + 1, LogLevel::Info, "Lobby", longMessage});
+    }
+    fs::remove(disk / "filler");
+    onDisk.write({START + 2, LogLevel::Info, "Lobby", "after"});
+
+    std::istringstream lines(readFile(disk / FIRST).value());
+    std::vector<std::string> entries;
+    const std::regex ENTRY(R"(\d\d:\d\d:\d\d\.\d{3} [A-Z]+ \w+ ".*")");
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with('#') && !line.starts_with('\t')) {
+            EXPECT_TRUE(std::regex_match(line, ENTRY)) << "a torn line: " << line.substr(0, 80);
+            entries.push_back(line.substr(line.find('"')));
+        }
+    }
+    EXPECT_THAT(entries,
+                ElementsAre("\"before\"", "\"3 entries before this one could not be written: No space left on device\"",
+                            "\"after\""));
 }
 
 }  // namespace
