@@ -17,10 +17,10 @@
 #include "services/facebook/FacebookBridge.h"
 #include "services/progression/GameProgression.h"
 #include "services/user/DatabaseUser.h"
+#include "support/DatabasePages.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <sys/mount.h>
 
 #include <fstream>
@@ -190,31 +190,12 @@ TEST_F(LauncherTest, ADamagedDatabaseAndBagAreToldInTheWindowOneAfterTheOther) {
     EXPECT_FALSE(alert.isShowing());
 }
 
-/// The first page of a table, read while no server has the file open. Page 1 holds the list of tables itself.
-int rootPageOf(const fs::path& file, const std::string& table) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    const int page = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return page;
-}
-
-void overwritePage(const fs::path& file, int page) {
-    constexpr int PAGE_BYTES = 4096;
-    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
-    bytes.seekp(std::streamoff{page - 1} * PAGE_BYTES);
-    bytes << std::string(PAGE_BYTES, '\x5a');
-}
-
-TEST_F(LauncherTest, AnAccountLostWithADamagedPageComesBackFromTheDevicesCopy) {
+TEST_F(LauncherTest, AnAccountLostWithADamagedPageComesBackFromWhatStillKnowsIt) {
     for (const std::string table : {"sqlite_schema", "accounts", "guests"}) {
         SCOPED_TRACE(table);
         const fs::path data = temp.path() / table;
         launch(Profile::Ios, "", data);
+        std::uint32_t played = 0;
         {
             const Ref<DatabaseUser> user = logInAsGuest();
             user->credit(2345);
@@ -222,11 +203,13 @@ TEST_F(LauncherTest, AnAccountLostWithADamagedPageComesBackFromTheDevicesCopy) {
             user->setProgression(GameProgression::processRawData({.level = 3, .points = 40, .xp = 900}));
             user->save();
             play(2);
+            played = user->uid();
         }
         runtime.reset();
         launcher.reset();
         const fs::path database = data / "storage/server/server.sqlite";
-        overwritePage(database, table == "sqlite_schema" ? 1 : rootPageOf(database, table));
+        database_pages::overwritePage(database,
+                                      table == "sqlite_schema" ? 1 : database_pages::rootPageOf(database, table));
 
         launch(Profile::Ios, "", data);
         // The root scene logs in once the lobby has come, by which time the board has told of the damage.
@@ -237,9 +220,16 @@ TEST_F(LauncherTest, AnAccountLostWithADamagedPageComesBackFromTheDevicesCopy) {
         EXPECT_EQ(user->progression()->level->id, 3);
         EXPECT_EQ(user->progression()->xp, 900);
         const std::vector<std::string> shown = noticesShown();
-        ASSERT_EQ(shown.size(), 2U);
+        ASSERT_FALSE(shown.empty());
         EXPECT_THAT(shown[0], HasSubstr("The game's records were damaged."));
-        EXPECT_THAT(shown[1], HasSubstr("12,345 coins at level 3"));
+        if (table == "guests") {
+            // The account's row is still there, and the device names it.
+            EXPECT_EQ(user->uid(), played);
+            EXPECT_EQ(shown.size(), 1U);
+        } else {
+            ASSERT_EQ(shown.size(), 2U);
+            EXPECT_THAT(shown[1], HasSubstr("12,345 coins at level 3"));
+        }
         play(2);
         EXPECT_EQ(server::ServerProbe(*launcher->localServer()).account(user->uid()).coins, 12345);
     }
