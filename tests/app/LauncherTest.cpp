@@ -19,9 +19,9 @@
 #include "services/user/DatabaseUser.h"
 #include "support/DatabasePages.h"
 #include "support/RuntimeTest.h"
+#include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 
 #include <fstream>
 
@@ -297,20 +297,13 @@ TEST_F(LauncherTest, ASecondCopyOnTheSameFilesWaitsInTheWindowUntilTheRecordsAre
 }
 
 TEST_F(LauncherTest, AFullDiskIsToldUntilTheCoinsAreSavedAgain) {
-    const fs::path disk = temp.path() / "disk";
-    fs::create_directories(disk);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+    const SmallDisk disk(temp.path() / "disk", "1m");
+    if (!disk.isMounted()) {
         GTEST_SKIP() << "Cannot mount a small disk here";
     }
-    // Lazily, so that it goes even while the server still has its files open.
-    const std::shared_ptr<void> unmount(nullptr, [&](void*) { umount2(disk.c_str(), MNT_DETACH); });
-    {
-        std::ofstream filler(disk / "filler", std::ios::binary);
-        while (filler << std::string(4096, 'f')) {
-        }
-    }
+    disk.fill();
     std::atomic<std::int64_t> now = 1'800'000'000;
-    launcher.emplace(LaunchOptions{.profile = Profile::Ios, .dataFolder = disk},
+    launcher.emplace(LaunchOptions{.profile = Profile::Ios, .dataFolder = disk.folder()},
                      server::ServerOptions{.contentFolders = {temp.path() / "content"}, .clock = [&] {
                                                return std::chrono::system_clock::time_point(std::chrono::seconds(now));
                                            }});
@@ -326,7 +319,7 @@ TEST_F(LauncherTest, AFullDiskIsToldUntilTheCoinsAreSavedAgain) {
         EXPECT_THAT(alert.message(), HasSubstr(told));
         Stage::instance().child("alert.ok_button").dispatch(Event::TRIGGERED);
         // A request, once the disk has room again, saves what the server holds.
-        fs::remove(disk / "filler");
+        disk.empty();
         now += 5;
         probe->prepareAccount({.coins = 500});
     }

@@ -4,11 +4,10 @@
 #include "platform/shell/Window.h"
 #include "platform/storage/Files.h"
 #include "support/RuntimeTest.h"
+#include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 
-#include <fstream>
 #include <regex>
 
 namespace pellamor {
@@ -117,28 +116,22 @@ TEST_F(FileTargetTest, DropsWhatCannotBeWrittenAndRecovers) {
 }
 
 TEST_F(FileTargetTest, AFullDiskDropsWholeEntriesAndTheNextOneSaysHowMany) {
-    const fs::path disk = temp.path() / "disk";
-    fs::create_directories(disk);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    const SmallDisk disk(temp.path() / "disk", "64k");
+    if (!disk.isMounted()) {
         GTEST_SKIP() << "Cannot mount a small disk here";
     }
-    const std::shared_ptr<void> unmount(nullptr, [&](void*) { umount2(disk.c_str(), MNT_DETACH); });
-    FileTarget onDisk{nullptr, disk / "{file}.{date}.log"};
+    FileTarget onDisk{nullptr, disk.folder() / "{file}.{date}.log"};
     onDisk.write({START, LogLevel::Info, "Lobby", "before"});
-    {
-        std::ofstream filler(disk / "filler", std::ios::binary);
-        while (filler << std::string(1024, 'f')) {
-        }
-    }
+    disk.fill();
     // Longer than what is left of the file's last block, so that only part of it would fit.
     const std::string longMessage(6000, 'x');
     for (int entry = 0; entry < 3; ++entry) {
         onDisk.write({START + 1, LogLevel::Info, "Lobby", longMessage});
     }
-    fs::remove(disk / "filler");
+    disk.empty();
     onDisk.write({START + 2, LogLevel::Info, "Lobby", "after"});
 
-    std::istringstream lines(readFile(disk / FIRST).value());
+    std::istringstream lines(readFile(disk.folder() / FIRST).value());
     std::vector<std::string> entries;
     const std::regex ENTRY(R"(\d\d:\d\d:\d\d\.\d{3} [A-Z]+ \w+ ".*")");
     for (std::string line; std::getline(lines, line);) {
