@@ -28,7 +28,8 @@ std::string GameServer::url() const {
 }
 
 StorageReport GameServer::storage() const {
-    return {.isSaved = _components->store.isSaved(), .damagedCopy = _components->store.damagedCopy()};
+    const Store& store = _components->store;
+    return {.isSaved = store.isSaved(), .damagedCopy = store.damagedCopy(), .isHeld = store.isHeld()};
 }
 
 GameServer::Components::Components(const ServerOptions& options)

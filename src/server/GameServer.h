@@ -14,6 +14,8 @@ struct StorageReport {
     bool isSaved = true;
     /// Where a database that was damaged at the start was put aside; empty when it was sound.
     std::filesystem::path damagedCopy;
+    /// True while another program holds the database, so that requests fail; they are kept again once it lets go.
+    bool isHeld = false;
 };
 
 /// Another copy of the server has the data folder, or another program holds its database: nothing was touched.

@@ -296,6 +296,25 @@ TEST_F(LauncherTest, ASecondCopyOnTheSameFilesWaitsInTheWindowUntilTheRecordsAre
     }
 }
 
+TEST_F(LauncherTest, AProgramHoldingTheRecordsDuringPlayIsToldAndTheCoinsAreSavedAfterIt) {
+    launch(Profile::Ios);
+    const Ref<DatabaseUser> user = logInAsGuest();
+    sqlite3* tool = nullptr;
+    sqlite3_open((Folders::instance().storage / "server/server.sqlite").c_str(), &tool);
+    ASSERT_EQ(sqlite3_exec(tool, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    user->credit(40);
+    user->save();
+    play(2);
+    EXPECT_THAT(noticesShown(), testing::ElementsAre(HasSubstr("Another program is using the game's records")));
+
+    sqlite3_close(tool);
+    user->credit(2);
+    user->save();
+    play(2);
+    EXPECT_THAT(noticesShown(), testing::ElementsAre(HasSubstr("free again")));
+    EXPECT_EQ(server::ServerProbe(*launcher->localServer()).account(user->uid()).coins, 10042);
+}
+
 TEST_F(LauncherTest, AFullDiskIsToldUntilTheCoinsAreSavedAgain) {
     const SmallDisk disk(temp.path() / "disk", "1m");
     if (!disk.isMounted()) {

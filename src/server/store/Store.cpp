@@ -55,10 +55,15 @@ void Store::transact(const std::function<void(Transaction&)>& work) {
     Transaction transaction{_db, _data, _random, now.count(), _secrets ? &*_secrets : nullptr};
     try {
         _db.transact([&] { work(transaction); });
+    } catch (const DatabaseError& error) {
+        _isHeld = error.isBusy();
+        afterwards();
+        throw;
     } catch (...) {
         afterwards();
         throw;
     }
+    _isHeld = false;
     afterwards();
 }
 
