@@ -1,5 +1,6 @@
 #include "app/RecordsWait.h"
 
+#include "core/AppFonts.h"
 #include "core/l10n/LocalizationProvider.h"
 #include "platform/log/Logger.h"
 #include "scenes/display/AlertDialog.h"
@@ -13,6 +14,8 @@ constexpr Logger LOG{"RecordsWait"};
 
 RecordsWait::RecordsWait(std::function<bool()> tryRecords, Callback onFree)
     : _tryRecords(std::move(tryRecords)), _onFree(std::move(onFree)) {
+    // The entry, which would register them, waits too.
+    registerAppFonts();
     // Once the stage is there to show it.
     post(guard(&RecordsWait::tell));
 }
