@@ -22,6 +22,7 @@
 #include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -235,20 +236,41 @@ TEST_F(LauncherTest, AnAccountLostWithADamagedPageComesBackFromWhatStillKnowsIt)
     }
 }
 
-TEST_F(LauncherTest, AGuestWhoseIdIsLostEverywhereIsToldSo) {
+TEST_F(LauncherTest, AnAccountThatNothingKnowsAnyMoreIsToldTruly) {
     launch(Profile::Ios);
-    logInAsGuest()->credit(500);
+    logInAsGuest();
     const fs::path storage = Folders::instance().storage;
     runtime.reset();
     launcher.reset();
-    writeFile(storage / "BAG.json", "{torn");
-    writeFile(storage / "GUEST_ID.json", "{torn too");
-
-    launch(Profile::Ios);
-    play(1);
-    EXPECT_EQ(logInAsGuest()->coins(), 10000);
-    EXPECT_THAT(noticesShown(),
-                testing::ElementsAre(HasSubstr("settings were damaged"), HasSubstr("this device kept no copy of it")));
+    // Both of the device's records of the guest damaged; then the server's records damaged, on a device that kept the
+    // guest id but no copy of the account.
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[&] {
+             writeFile(storage / "BAG.json", "{torn");
+             writeFile(storage / "GUEST_ID.json", "{torn too");
+         },
+         {"settings were damaged", "so the game cannot find it"}},
+        {[&] {
+             nlohmann::json spare = nlohmann::json::parse(readFile(storage / "GUEST_ID.json").value());
+             spare.erase("account");
+             writeFile(storage / "GUEST_ID.json", spare.dump());
+             database_pages::overwritePage(storage / "server/server.sqlite", 1);
+         },
+         {"records were damaged", "this device kept no copy of it"}},
+    };
+    for (const auto& [damage, told] : cases) {
+        damage();
+        launch(Profile::Ios);
+        play(1);
+        EXPECT_EQ(logInAsGuest()->coins(), 10000);
+        const std::vector<std::string> shown = noticesShown();
+        ASSERT_EQ(shown.size(), told.size());
+        for (std::size_t notice = 0; notice < told.size(); ++notice) {
+            EXPECT_THAT(shown[notice], HasSubstr(told[notice]));
+        }
+        runtime.reset();
+        launcher.reset();
+    }
 }
 
 TEST_F(LauncherTest, ASecondCopyOnTheSameFilesWaitsInTheWindowUntilTheRecordsAreFree) {

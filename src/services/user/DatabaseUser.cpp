@@ -92,8 +92,13 @@ void DatabaseUser::apply(const LoginAnswer& answer, bool merged) {
 
 void DatabaseUser::takeBackLostAccount(const std::optional<AccountCopy>& copy) {
     if (!copy) {
-        LOG.warn("The server did not know the guest, and the device has no copy of the account");
-        tellPlayer(LocalizationProvider::getLocalizedString("account_lost"));
+        // Without the guest id the account may well be there, but nothing shows which one is the player's.
+        if (_guestId.empty()) {
+            LOG.warn("The guest id was lost with the settings, so a new guest begins");
+        } else {
+            LOG.warn("The server did not know the guest, and the device has no copy of the account");
+        }
+        tellPlayer(LocalizationProvider::getLocalizedString(_guestId.empty() ? "guest_id_lost" : "account_lost"));
         return;
     }
     LOG.warn("The server did not know the guest of account {0}; account {1} gets its copy back: {2} coins, level {3}",
