@@ -2,8 +2,10 @@
 
 #include "app/Mobile.h"
 #include "app/NoticeBoard.h"
+#include "app/RecordsWait.h"
 #include "platform/Runtime.h"
 #include "platform/http/Url.h"
+#include "platform/log/Logger.h"
 #include "platform/shell/Window.h"
 
 #include <fmt/format.h>
@@ -13,6 +15,8 @@ namespace pellamor {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr Logger LOG{"Launcher"};
 
 /// Blocks from here up are mapped on their own and go back to the system when freed.
 constexpr int MAPPED_BLOCK_BYTES = 128 * 1024;
@@ -49,7 +53,8 @@ Launcher::Launcher(LaunchOptions options, server::ServerOptions serverOptions)
     mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK_BYTES);
     if (_options.serverUrl.empty()) {
         serverOptions.dataFolder = _folders.storage / "server";
-        _options.serverUrl = _server.emplace(std::move(serverOptions)).url();
+        _serverOptions = std::move(serverOptions);
+        startServer();
     } else {
         // Another server would replace the stored guest id with one of its own, and the local account would be lost.
         keepApart(_folders, percentEncode(_options.serverUrl));
@@ -69,8 +74,29 @@ void Launcher::prepareDevice() const {
     Folders::use(_folders);
 }
 
+bool Launcher::startServer() {
+    try {
+        _options.serverUrl = _server.emplace(*_serverOptions).url();
+        return true;
+    } catch (const server::RecordsInUse& error) {
+        _serverTrouble = error.what();
+        return false;
+    }
+}
+
 void Launcher::launch(RootFactory makeRoot) {
     registerLayers();
+    if (_serverOptions && !_server) {
+        // Playing on would save over what the other copy keeps, so the game waits until the records are free.
+        LOG.warn("The game's records are held elsewhere: {0}", _serverTrouble);
+        Runtime::current().provide(make<RecordsWait>(
+            [this] { return startServer(); }, [this, makeRoot = std::move(makeRoot)] { launchEntry(makeRoot); }));
+        return;
+    }
+    launchEntry(std::move(makeRoot));
+}
+
+void Launcher::launchEntry(RootFactory makeRoot) {
     Runtime::current().provide(make<NoticeBoard>(localServer(), _launches++ == 0));
     Runtime::current().provide(make<Mobile>(_options.serverUrl, std::move(makeRoot)));
 }

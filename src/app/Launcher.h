@@ -27,10 +27,16 @@ public:
     server::GameServer* localServer() { return _server ? &*_server : nullptr; }
 
 private:
+    /// False, with nothing touched, when another copy or another program holds the database.
+    bool startServer();
+    void launchEntry(RootFactory makeRoot);
+
     LaunchOptions _options;
     Folders _folders;
     std::vector<std::filesystem::path> _contentFolders;
+    std::optional<server::ServerOptions> _serverOptions;  // when the server is ours to start
     std::optional<server::GameServer> _server;
+    std::string _serverTrouble;
     int _launches = 0;
 };
 

@@ -37,9 +37,12 @@ void NoticeBoard::watchServer() {
     if (!_server) {
         return;
     }
-    const bool isSaved = _server->storage().isSaved;
-    if (isSaved != std::exchange(_wasSaved, isSaved)) {
-        tellPlayer(textOf(isSaved ? "coins_saved_again" : "coins_not_saved"));
+    const server::StorageReport storage = _server->storage();
+    if (storage.isSaved != std::exchange(_wasSaved, storage.isSaved)) {
+        tellPlayer(textOf(storage.isSaved ? "coins_saved_again" : "coins_not_saved"));
+    }
+    if (storage.isHeld != std::exchange(_wasHeld, storage.isHeld)) {
+        tellPlayer(textOf(storage.isHeld ? "records_held" : "records_let_go"));
     }
 }
 

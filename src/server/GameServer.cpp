@@ -9,7 +9,13 @@
 
 namespace pellamor::server {
 
-GameServer::GameServer(const ServerOptions& options) : _components(std::make_unique<Components>(options)) {}
+GameServer::GameServer(const ServerOptions& options) try : _components(std::make_unique<Components>(options)) {
+} catch (const DatabaseError& error) {
+    if (error.isBusy()) {
+        throw RecordsInUse(error.what());
+    }
+    // Otherwise the error goes on as it is.
+}
 
 GameServer::~GameServer() = default;
 
@@ -22,7 +28,8 @@ std::string GameServer::url() const {
 }
 
 StorageReport GameServer::storage() const {
-    return {.isSaved = _components->store.isSaved(), .damagedCopy = _components->store.damagedCopy()};
+    const Store& store = _components->store;
+    return {.isSaved = store.isSaved(), .damagedCopy = store.damagedCopy(), .isHeld = store.isHeld()};
 }
 
 GameServer::Components::Components(const ServerOptions& options)

@@ -3,6 +3,7 @@
 #include "server/ServerOptions.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace pellamor::server {
@@ -13,12 +14,21 @@ struct StorageReport {
     bool isSaved = true;
     /// Where a database that was damaged at the start was put aside; empty when it was sound.
     std::filesystem::path damagedCopy;
+    /// True while another program holds the database, so that requests fail; they are kept again once it lets go.
+    bool isHeld = false;
+};
+
+/// Another copy of the server has the data folder, or another program holds its database: nothing was touched.
+class RecordsInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// The game server and asset host. It listens on loopback, on threads of its own, for as long as it lives.
 class GameServer {
 public:
-    /// Returns once requests are accepted. Throws when the port, the database or the game data cannot be used.
+    /// Returns once requests are accepted. Throws when the port, the database or the game data cannot be used, and
+    /// `RecordsInUse` when someone else has the database.
     explicit GameServer(const ServerOptions& options = {});
     ~GameServer();
 

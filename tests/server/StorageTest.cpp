@@ -1,5 +1,6 @@
 #include "server/ServerFixture.h"
 #include "server/store/Database.h"
+#include "support/DatabasePages.h"
 
 #include <sys/mount.h>
 
@@ -12,7 +13,7 @@ using testing::HasSubstr;
 
 namespace fs = std::filesystem;
 
-constexpr std::int64_t PAGE_BYTES = 4096;
+constexpr std::int64_t PAGE_BYTES = database_pages::PAGE_BYTES;
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -52,12 +53,9 @@ protected:
     std::int64_t pageCount() const { return static_cast<std::int64_t>(fs::file_size(databaseFile())) / PAGE_BYTES; }
 
     /// With no server on the file.
-    void overwritePage(std::int64_t page) const {
-        std::fstream file(databaseFile(), std::ios::binary | std::ios::in | std::ios::out);
-        file.seekp((page - 1) * PAGE_BYTES);
-        for (std::int64_t at = 0; at < PAGE_BYTES; ++at) {
-            file.put(static_cast<char>(at * 37 + page));
-        }
+    void overwritePage(std::int64_t page) const { database_pages::overwritePage(databaseFile(), page); }
+    void overwriteTable(const std::string& table) const {
+        overwritePage(database_pages::rootPageOf(databaseFile(), table));
     }
 };
 
@@ -88,6 +86,29 @@ TEST_F(Storage, ADamagedDatabaseIsPutAsideAndWhatCanBeReadOfItGoesOn) {
     restart();
     EXPECT_EQ(server->storage().damagedCopy, fs::path());
     EXPECT_EQ(account().rounds.size(), kept + 1);
+}
+
+TEST_F(Storage, AGuestWhoseLinkWasLostGetsItsAccountBackByNamingIt) {
+    const Json guest = playAGuest(1234, 1);
+    const std::string id = std::to_string(guest["account"]["id"].get<int>());
+    // Before any damage, naming an account gives nothing.
+    EXPECT_NE(device.login({{"uuid", "another"}, {"account", id}})["account"]["id"], guest["account"]["id"]);
+    stop();
+    overwriteTable("guests");
+
+    restart();
+    ASSERT_NE(server->storage().damagedCopy, fs::path());
+    for (const char* named : {"", "x", "99999"}) {
+        EXPECT_NE(device.login({{"uuid", guest["uuid"]}, {"account", named}})["account"]["id"], guest["account"]["id"])
+            << named;
+    }
+    const Json again = device.login({{"uuid", guest["uuid"]}, {"account", id}});
+    EXPECT_EQ(again["account"]["id"], guest["account"]["id"]);
+    EXPECT_EQ(again["account"]["coins"], 1234);
+    EXPECT_EQ(again["uuid"], guest["uuid"]);
+    // Once it is linked again, nobody else gets it.
+    EXPECT_NE(device.login({{"uuid", "another"}, {"account", id}})["account"]["id"], guest["account"]["id"]);
+    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["id"], guest["account"]["id"]);
 }
 
 TEST_F(Storage, AnUnreadableDatabaseStartsAfreshAndEveryDamagedCopyIsKept) {
@@ -162,6 +183,23 @@ TEST_F(FullDisk, PlayGoesOnInMemoryAndIsSavedWhenThereIsRoomAgain) {
     restart();
     EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 4000);
     EXPECT_EQ(account().rounds.size(), 2U);
+}
+
+TEST_F(FullDisk, QuittingOnAFullDiskKeepsWhatTheServerTook) {
+    // The stake of a round is saved; the disk fills before the round's win and its record arrive. The database is
+    // larger than the room kept for it.
+    const Json guest = playAGuest(9750, 200);
+    fill();
+    EXPECT_EQ(device.save(9875).status, 200);
+    EXPECT_EQ(logRounds(1).status, 200);
+    EXPECT_FALSE(server->storage().isSaved);
+
+    stop();
+    EXPECT_THAT(logText(), HasSubstr("is written again"));
+    empty();
+    restart();
+    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 9875);
+    EXPECT_EQ(account().rounds.size(), 201U);
 }
 
 TEST_F(FullDisk, AStartOnAFullDiskPlaysFromWhatTheFileHoldsAndSavesOnClosing) {

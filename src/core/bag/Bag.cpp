@@ -14,6 +14,7 @@ namespace pellamor {
 namespace {
 
 constexpr Logger LOG{"Bag"};
+constexpr std::string_view ACCOUNT_COPY_KEY = "account";
 
 /// The guest id in what is left of a damaged bag, if it can still be made out.
 std::optional<std::string> findGuestId(const std::filesystem::path& damaged) {
@@ -29,11 +30,14 @@ struct Bag : Owner {
     Bag() {
         std::optional<std::string> spareId = spare.get(GUEST_ID_KEY);
         const std::optional<std::string> guestId = values.get(GUEST_ID_KEY);
-        if (!guestId && !spareId && !values.damagedCopy().empty()) {
-            // Damaged before it had a spare.
-            spareId = findGuestId(values.damagedCopy());
+        // Damaged before it had a spare, or the spare damaged too: what is left of either may still show the id.
+        for (const PersistentStore* store : {&values, &spare}) {
+            if (!guestId && !spareId && !store->damagedCopy().empty()) {
+                spareId = findGuestId(store->damagedCopy());
+            }
         }
         const bool isRecovered = !guestId && spareId;
+        isGuestIdLost = !guestId && !spareId && !values.damagedCopy().empty();
         if (isRecovered) {
             LOG.info("The guest id is taken back");
             values.set(std::string(GUEST_ID_KEY), *spareId);
@@ -51,6 +55,9 @@ struct Bag : Owner {
         Application::instance().on(Application::EXITING, this, [this] {
             if (isUnsaved) {
                 flush();
+            }
+            if (isCopyUnsaved) {
+                isCopyUnsaved = !spare.tryFlush();
             }
         });
     }
@@ -71,6 +78,9 @@ struct Bag : Owner {
     PersistentStore values{"BAG"};
     PersistentStore spare{"GUEST_ID"};
     bool isUnsaved = false;
+    bool isGuestIdLost = false;
+    /// The copy of the account changes with every save, so after a failed write it waits for the closing.
+    bool isCopyUnsaved = false;
 };
 
 }  // namespace
@@ -94,6 +104,24 @@ bool setBag(std::string_view id, std::optional<std::string> data, bool overwrite
         bag.flushSpare();
     }
     return true;
+}
+
+bool isGuestIdLost() {
+    return service<Bag>().isGuestIdLost;
+}
+
+std::optional<std::string> getAccountCopy() {
+    return service<Bag>().spare.get(ACCOUNT_COPY_KEY);
+}
+
+void setAccountCopy(std::string text) {
+    Bag& bag = service<Bag>();
+    bag.spare.set(std::string(ACCOUNT_COPY_KEY), std::move(text));
+    // Not an error while the disk is full: the server's own records still hold the account.
+    if (!bag.isCopyUnsaved && !bag.spare.tryFlush()) {
+        LOG.warn("The copy of the account cannot be written just now");
+        bag.isCopyUnsaved = true;
+    }
 }
 
 }  // namespace pellamor

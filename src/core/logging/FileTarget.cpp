@@ -7,6 +7,13 @@
 #include "platform/shell/Application.h"
 #include "platform/storage/Folders.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace pellamor {
 namespace {
 
@@ -39,17 +46,62 @@ void FileTarget::write(const LogEntry& entry) {
     if (needsNewFile(entry.epochMillis)) {
         startFile(entry.epochMillis);
     }
-    _stream << logLine(entry) << std::flush;
+    // In one piece, so that the note cannot be kept without the entry that it comes with.
+    std::string text = _header;
+    if (_dropped > 0) {
+        const std::string note =
+            fmt::format("{} entries before this one could not be written: {}", _dropped, _dropReason);
+        text += logLine({entry.epochMillis, LogLevel::Warn, "FileTarget", note});
+    }
+    text += logLine(entry);
+    if (append(text)) {
+        _header.clear();
+        _dropped = 0;
+    } else {
+        ++_dropped;
+    }
 }
 
 void FileTarget::close() {
-    _stream = {};
+    _stream.reset();
+}
+
+bool FileTarget::append(std::string_view text) {
+    if (_stream.value < 0) {
+        _dropReason = "the file could not be opened";
+        return false;
+    }
+    const off_t before = lseek(_stream.value, 0, SEEK_END);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t wrote = ::write(_stream.value, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            _dropReason = wrote < 0 ? std::strerror(errno) : "nothing was written";
+            // A line cut short would run into the next one.
+            if (before >= 0 && ftruncate(_stream.value, before) != 0) {
+                _dropReason += ", and the file could not be mended";
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+void FileTarget::Descriptor::reset(int opened) {
+    if (value >= 0) {
+        ::close(value);
+    }
+    value = opened;
 }
 
 bool FileTarget::needsNewFile(std::int64_t now) const {
     std::error_code gone;
     const auto bytes = static_cast<double>(std::filesystem::file_size(_file, gone));
-    return !_stream.is_open() || gone || bytes > _maxSingleLogMBSize * MEGABYTE ||
+    return _stream.value < 0 || gone || bytes > _maxSingleLogMBSize * MEGABYTE ||
            now - _fileStartedAt > ROLLING_AGE_MILLIS;
 }
 
@@ -64,8 +116,9 @@ void FileTarget::startFile(std::int64_t now) {
     std::filesystem::create_directories(_file.parent_path(), ignored);
     cleanOldFiles(_file, now, _maxLogsMBSize);
 
-    _stream = std::ofstream(_file, std::ios::app | std::ios::binary);
-    _stream << logHeader(now, now - _createdAt, _window);
+    constexpr mode_t READ_WRITE = 0644;
+    _stream.reset(::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, READ_WRITE));
+    _header = logHeader(now, now - _createdAt, _window);
 }
 
 }  // namespace pellamor

@@ -4,7 +4,6 @@
 #include "platform/log/Logger.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace pellamor {
@@ -12,7 +11,8 @@ namespace pellamor {
 class Window;
 
 /// Writes entries to log files. It starts a new file after a day or past a size, and then deletes old ones.
-/// An entry that cannot be written is dropped.
+/// An entry goes into the file whole or not at all: one that cannot be written, as on a full disk, is dropped, and the
+/// next one that can be written says how many were.
 class FileTarget final : public LogTarget, public Owner {
 public:
     /// In the app's private folder.
@@ -35,11 +35,27 @@ public:
 private:
     bool needsNewFile(std::int64_t now) const;
     void startFile(std::int64_t now);
+    /// Leaves the file as it was when the text does not fit.
+    bool append(std::string_view text);
+
+    /// The open file, which closes with us.
+    struct Descriptor {
+        Descriptor() = default;
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor() { reset(); }
+        void reset(int opened = -1);
+
+        int value = -1;
+    };
 
     const Window* _window;
     std::string _filePattern;
     std::filesystem::path _file;
-    std::ofstream _stream;
+    Descriptor _stream;
+    std::string _header;  ///< still to be written, when the file would not take it
+    int _dropped = 0;
+    std::string _dropReason;
     std::int64_t _createdAt;
     std::int64_t _fileStartedAt = 0;
     double _maxSingleLogMBSize = 1;

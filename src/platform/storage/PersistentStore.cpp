@@ -57,13 +57,26 @@ bool PersistentStore::erase(std::string_view key) {
 
 bool PersistentStore::flush() const {
     try {
-        const std::string text = nlohmann::json(_values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-        writeFile(_file, text, FileAccess::OwnerOnly);
+        write();
         return true;
     } catch (const std::system_error& error) {
         LOG.error("{0}", error.what());
         return false;
     }
+}
+
+bool PersistentStore::tryFlush() const {
+    try {
+        write();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+void PersistentStore::write() const {
+    const std::string text = nlohmann::json(_values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    writeFile(_file, text, FileAccess::OwnerOnly);
 }
 
 }  // namespace pellamor

@@ -22,11 +22,16 @@ public:
 
     /// Writes the file. False, and logged, when that fails.
     bool flush() const;
+    /// The same, leaving it to the caller to tell of a failure.
+    bool tryFlush() const;
 
     /// Where the file went when it was found corrupt; empty when it was sound or missing.
     const std::filesystem::path& damagedCopy() const { return _damagedCopy; }
 
 private:
+    /// Throws a `std::system_error`.
+    void write() const;
+
     std::filesystem::path _file;
     std::filesystem::path _damagedCopy;
     std::map<std::string, std::string, std::less<>> _values;

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace pellamor::server::api {
 namespace {
 
@@ -46,9 +48,25 @@ Json welcomeSocial(Call& call, const Account& account, const Person& person) {
     return answer;
 }
 
+/// Once the records were found damaged, a guest id that opens nothing may name the account that it had. It gets that
+/// back when no other guest id opens it: the damage took the link and left the account.
+std::optional<Account> relinkAfterDamage(Call& call, std::string_view guestId) {
+    const std::string named = readOptionalText(call.fields, "account");
+    Id account = 0;
+    const auto [end, error] = std::from_chars(named.data(), named.data() + named.size(), account);
+    if (!call.tx.db.salvage() || guestId.empty() || named.empty() || error != std::errc() ||
+        end != named.data() + named.size()) {
+        return std::nullopt;
+    }
+    return accounts::relinkGuest(call.tx, account, guestId);
+}
+
 /// An id that opens no guest account gets a new one: refusing it would lock the device out for good.
 Json welcomeGuest(Call& call, std::string guestId) {
     auto account = accounts::findByGuestId(call.tx, guestId);
+    if (!account) {
+        account = relinkAfterDamage(call, guestId);
+    }
     if (!account || !account->isGuest()) {
         guestId = call.tx.newSecret();
         account = accounts::createGuest(call.tx, guestId);

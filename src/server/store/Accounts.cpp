@@ -76,6 +76,16 @@ std::optional<Account> findBySession(Transaction& tx, std::string_view session) 
     return loadFound(tx, tx.db.row("SELECT account FROM sessions WHERE hash = ?", {hashSecret(session)}));
 }
 
+std::optional<Account> relinkGuest(Transaction& tx, Id account, std::string_view guestId) {
+    if (!tx.db.exists("SELECT 1 FROM accounts WHERE id = ? AND social_id IS NULL"
+                      " AND NOT EXISTS (SELECT 1 FROM guests WHERE guests.account = accounts.id)",
+                      {account})) {
+        return std::nullopt;
+    }
+    tx.db.run("INSERT INTO guests (hash, account) VALUES (?, ?)", {hashSecret(guestId), account});
+    return load(tx, account);
+}
+
 std::string openSession(Transaction& tx, Id account) {
     std::string session = tx.newSecret();
     tx.db.run("INSERT INTO sessions (hash, account) VALUES (?, ?)", {hashSecret(session), account});

@@ -39,6 +39,10 @@ std::optional<Account> findByGuestId(Transaction& tx, std::string_view guestId);
 std::optional<Account> findBySocialId(Transaction& tx, std::string_view socialId);
 std::optional<Account> findBySession(Transaction& tx, std::string_view session);
 
+/// Gives the guest id the account back when no guest id opens it any more, as a damaged page of guests leaves it.
+/// Nothing when the account is not such a guest's.
+std::optional<Account> relinkGuest(Transaction& tx, Id account, std::string_view guestId);
+
 /// Gives the new session's id.
 std::string openSession(Transaction& tx, Id account);
 

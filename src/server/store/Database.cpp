@@ -1,7 +1,14 @@
 #include "server/store/Database.h"
 
+// The library is built with its change sessions, which its header declares only when told.
+#define SQLITE_ENABLE_SESSION
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FILE_NAME = "server.sqlite";
+/// Beside the file, and never renamed with it.
+constexpr const char* LOCK_NAME = "server.lock";
+/// Room kept on the disk, beside the file, so that what the server took while the disk was full can still be written
+/// as it stops. Far more than a session of play changes.
+constexpr const char* ROOM_NAME = "server.room";
+constexpr std::size_t ROOM_BYTES = 256 * 1024;
 /// What a damaged file is renamed to, with a number after it when that is taken.
 constexpr const char* DAMAGED_ENDING = ".corrupt";
 /// SQLite keeps its journal and the journal's index beside the file, under the file's name with these endings.
@@ -176,6 +189,10 @@ bool DatabaseError::isDamage() const {
     return primary(_code) == SQLITE_CORRUPT || primary(_code) == SQLITE_NOTADB;
 }
 
+bool DatabaseError::isBusy() const {
+    return primary(_code) == SQLITE_BUSY || primary(_code) == SQLITE_LOCKED;
+}
+
 bool DatabaseError::isDiskTrouble() const {
     const int code = primary(_code);
     return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY;
@@ -197,8 +214,10 @@ Database::Database(const fs::path& folder, Notes notes) : _notes(std::move(notes
         return;
     }
     _file = fs::absolute(folder / FILE_NAME);
+    lockFolder();
     try {
         open();
+        keepRoom();
     } catch (const DatabaseError& error) {
         if (error.isDamage()) {
             putAsideAndSalvage(error);
@@ -207,6 +226,24 @@ Database::Database(const fs::path& folder, Notes notes) : _notes(std::move(notes
         } else {
             throw;
         }
+    }
+}
+
+Database::FolderLock::~FolderLock() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+}
+
+void Database::lockFolder() {
+    std::error_code ignored;
+    fs::create_directories(_file.parent_path(), ignored);
+    const fs::path lock = _file.parent_path() / LOCK_NAME;
+    constexpr mode_t OWNER_ONLY = 0600;
+    _lock.descriptor = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    // Without a disk that takes the lock, SQLite's own locks still keep two writers apart.
+    if (_lock.descriptor >= 0 && flock(_lock.descriptor, LOCK_EX | LOCK_NB) != 0) {
+        throw DatabaseError(SQLITE_BUSY, fmt::format("Database error: {} is in use by another copy", _file.string()));
     }
 }
 
@@ -241,7 +278,8 @@ void Database::applySchema() {
 }
 
 void Database::use(Connection connection) {
-    // A connection closes only once its statements are gone.
+    // A connection closes only once its statements and its record of changes are gone.
+    _changes.reset();
     _statements.clear();
     _connection = std::move(connection);
 }
@@ -300,6 +338,13 @@ void Database::goOnInMemory(const DatabaseError& cause) {
     check(sqlite3_exec(_connection.get(), MEMORY_SETTINGS, nullptr, nullptr, nullptr));
     applySchema();
     _isSaved = false;
+    sqlite3_session* changes = nullptr;
+    if (isCopied && sqlite3session_create(_connection.get(), "main", &changes) == SQLITE_OK) {
+        _changes.reset(changes);
+        if (sqlite3session_attach(changes, nullptr) != SQLITE_OK) {
+            _changes.reset();
+        }
+    }
     note(fmt::format("{} cannot be written ({}); going on in memory from {}, until the disk takes it again",
                      _file.string(), cause.what(), isCopied ? "what it holds" : "nothing"));
 }
@@ -323,25 +368,75 @@ bool Database::readFileInto(Connection open, sqlite3* memory) const {
     }
 }
 
-bool Database::trySaving() {
+bool Database::trySaving(bool isLastChance) {
     if (_isSaved) {
         return true;
     }
-    try {
-        std::error_code ignored;
-        fs::create_directories(_file.parent_path(), ignored);
-        Connection file = connect(_file);
-        if (sqlite3_exec(file.get(), FILE_SETTINGS, nullptr, nullptr, nullptr) != SQLITE_OK ||
-            !copyDatabase(_connection.get(), file.get())) {
+    const auto attempt = [this] {
+        try {
+            std::error_code ignored;
+            fs::create_directories(_file.parent_path(), ignored);
+            Connection file = connect(_file);
+            if (sqlite3_exec(file.get(), FILE_SETTINGS, nullptr, nullptr, nullptr) != SQLITE_OK ||
+                !saveTo(file.get())) {
+                return false;
+            }
+            _changes.reset();
+            use(std::move(file));
+            return true;
+        } catch (const DatabaseError&) {
             return false;
         }
-        use(std::move(file));
-    } catch (const DatabaseError&) {
+    };
+    std::error_code ignored;
+    if (!attempt() && !(isLastChance && fs::remove(_file.parent_path() / ROOM_NAME, ignored) && attempt())) {
         return false;
     }
     _isSaved = true;
     note(fmt::format("{} is written again", _file.string()));
+    keepRoom();
     return true;
+}
+
+bool Database::saveTo(sqlite3* file) {
+    // Changes to a table that the file lacks would be passed over: a file that was empty when read still is.
+    const std::string schema(embedded::serverSchema());
+    if (_changes && sqlite3_exec(file, schema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        int bytes = 0;
+        void* changeset = nullptr;
+        if (sqlite3session_changeset(_changes.get(), &bytes, &changeset) == SQLITE_OK) {
+            // The file has not changed since it was read, so any conflict means it is not what memory came from.
+            const auto refuseConflicts = [](void*, int, sqlite3_changeset_iter*) { return SQLITE_CHANGESET_ABORT; };
+            const int applied = sqlite3changeset_apply(file, bytes, changeset, nullptr, refuseConflicts, nullptr);
+            sqlite3_free(changeset);
+            if (applied == SQLITE_OK) {
+                return true;
+            }
+            if (const DatabaseError error(applied, ""); error.isDiskTrouble()) {
+                return false;
+            }
+        }
+    }
+    return copyDatabase(_connection.get(), file);
+}
+
+void Database::keepRoom() const {
+    const fs::path room = _file.parent_path() / ROOM_NAME;
+    std::error_code ignored;
+    if (fs::exists(room, ignored)) {
+        return;
+    }
+    constexpr mode_t OWNER_ONLY = 0600;
+    const int descriptor = ::open(room.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (descriptor < 0) {
+        return;
+    }
+    const bool isKept = posix_fallocate(descriptor, 0, ROOM_BYTES) == 0;
+    close(descriptor);
+    if (!isKept) {
+        // Half of it would be no use, and is better left to the file.
+        fs::remove(room, ignored);
+    }
 }
 
 std::vector<Row> Database::rows(Sql sql, Parameters parameters) {
@@ -430,6 +525,10 @@ void Database::Close::operator()(sqlite3* connection) const {
 
 void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
+}
+
+void Database::Close::operator()(sqlite3_session* session) const {
+    sqlite3session_delete(session);
 }
 
 }  // namespace pellamor::server

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_session;
 struct sqlite3_stmt;
 
 namespace pellamor::server {
@@ -52,6 +53,8 @@ public:
     bool isDamage() const;
     /// The disk is full, or would not read or write.
     bool isDiskTrouble() const;
+    /// Another copy of the server, or another program, holds the file.
+    bool isBusy() const;
 
 private:
     int _code;
@@ -76,6 +79,8 @@ public:
 
     /// Opens or creates the database in the folder, or in memory when that is empty. Notes tell of the faults that
     /// it gets over.
+    /// Throws an error that `isBusy` when another copy of the server has the folder, or another program holds the
+    /// file for longer than a few seconds; the file is then left as it is.
     explicit Database(const std::filesystem::path& folder, Notes notes = {});
 
     std::vector<Row> rows(Sql sql, Parameters parameters = {});
@@ -92,8 +97,9 @@ public:
 
     /// False while the changes are in memory only.
     bool isSaved() const { return _isSaved; }
-    /// Writes what is in memory to the file, and goes on from there when that works.
-    bool trySaving();
+    /// Writes what is in memory to the file, and goes on from there when that works. The last chance, as the server
+    /// stops, may spend the room that was kept on the disk for it.
+    bool trySaving(bool isLastChance = false);
 
     /// Set when the file was damaged at the start.
     const std::optional<Salvage>& salvage() const { return _salvage; }
@@ -102,6 +108,7 @@ private:
     struct Close {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
+        void operator()(sqlite3_session* session) const;
     };
 
     using Connection = std::unique_ptr<sqlite3, Close>;
@@ -109,12 +116,16 @@ private:
     /// Read and write, created when missing, unless the flags say otherwise.
     static Connection connect(const std::filesystem::path& file, int flags = 0);
 
+    void lockFolder();
     void open();
     void applySchema();
     void use(Connection connection);
     void attempt(const std::function<void()>& work);
     void putAsideAndSalvage(const DatabaseError& cause);
     void goOnInMemory(const DatabaseError& cause);
+    /// Writes the changes made in memory, or all of it when they are not known, to the file.
+    bool saveTo(sqlite3* file);
+    void keepRoom() const;
     /// Copies what the file holds, through the connection that is open on it if it can.
     bool readFileInto(Connection open, sqlite3* memory) const;
     void note(const std::string& line) const;
@@ -122,8 +133,22 @@ private:
     void check(int result) const;
 
     std::filesystem::path _file;
+    /// A lock on the folder, held for as long as the database is open, so that a second server cannot write over what
+    /// this one keeps. It goes even when the constructor throws.
+    struct FolderLock {
+        FolderLock() = default;
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+        int descriptor = -1;
+    };
+
+    FolderLock _lock;
     Notes _notes;
     Connection _connection;
+    /// While in memory: what changed since the file was read, which takes far less room to write than all of it.
+    std::unique_ptr<sqlite3_session, Close> _changes;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> _statements;
     bool _isSaved = true;
     std::optional<Salvage> _salvage;

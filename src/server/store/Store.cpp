@@ -34,7 +34,7 @@ Store::Store(const ServerOptions& options, Database::Notes notes)
 }
 
 Store::~Store() {
-    _db.trySaving();
+    _db.trySaving(true);
 }
 
 void Store::transact(const std::function<void(Transaction&)>& work) {
@@ -55,10 +55,15 @@ void Store::transact(const std::function<void(Transaction&)>& work) {
     Transaction transaction{_db, _data, _random, now.count(), _secrets ? &*_secrets : nullptr};
     try {
         _db.transact([&] { work(transaction); });
+    } catch (const DatabaseError& error) {
+        _isHeld = error.isBusy();
+        afterwards();
+        throw;
     } catch (...) {
         afterwards();
         throw;
     }
+    _isHeld = false;
     afterwards();
 }
 

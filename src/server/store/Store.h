@@ -41,6 +41,8 @@ public:
 
     /// False while what the server keeps is in memory only. It tries to save it again with each request, now and then.
     bool isSaved() const { return _isSaved; }
+    /// True while another program holds the database, so that the last request could not be kept.
+    bool isHeld() const { return _isHeld; }
     /// Where a database found damaged at the start was put aside.
     std::filesystem::path damagedCopy() const;
 
@@ -49,6 +51,7 @@ private:
     GameData _data;
     Database _db;
     std::atomic<bool> _isSaved;
+    std::atomic<bool> _isHeld = false;
     Seconds _lastSavingTry = 0;
     std::mt19937_64 _random;
     std::optional<std::mt19937_64> _secrets;

@@ -1,9 +1,11 @@
 #include "services/user/AccountSync.h"
 
+#include "core/bag/Bag.h"
 #include "core/utils/Coins.h"
 #include "platform/Runtime.h"
 #include "platform/shell/Application.h"
 #include "services/net/Exit.h"
+#include "services/user/AccountCopy.h"
 #include "services/user/DatabaseUser.h"
 #include "services/user/RoundJournal.h"
 
@@ -162,6 +164,9 @@ void AccountSync::upload() {
     const std::int64_t coins = balance();
     const int freeplays = user()->pendingFreeplays();
     const auto onSaved = [this, coins, freeplays] {
+        if (user() && !user()->fbLogged()) {
+            AccountCopy::keep(*user(), getBag(GUEST_ID_KEY).value_or(""), coins, freeplays);
+        }
         _serverCoins = coins;
         _savingCoins.reset();
         _serverFreeplays = freeplays;

@@ -1,7 +1,10 @@
 #include "services/user/DatabaseUser.h"
 
 #include "core/Config.h"
+#include "core/Notices.h"
 #include "core/bag/Bag.h"
+#include "core/l10n/LocalizationProvider.h"
+#include "core/utils/Utils.h"
 #include "platform/log/Logger.h"
 #include "services/analytics/Analytics.h"
 #include "services/billing/KeptPurchases.h"
@@ -9,6 +12,7 @@
 #include "services/items/ItemList.h"
 #include "services/net/JsonLoader.h"
 #include "services/notifications/PushNotifications.h"
+#include "services/user/AccountCopy.h"
 #include "services/user/AccountSync.h"
 #include "services/user/Login.h"
 
@@ -40,6 +44,7 @@ void introduceToServices(const LoginAnswer& answer) {
 
 void DatabaseUser::load(std::string facebookAccessToken, std::string uuid) {
     _facebookAccessToken = facebookAccessToken;
+    _guestId = uuid;
     if (_login) {
         _login->cancel();
     }
@@ -65,16 +70,44 @@ void DatabaseUser::onDispose() {
 void DatabaseUser::apply(const LoginAnswer& answer, bool merged) {
     GameProgression::initialize(answer.catalogue);
     ItemList::initialize(answer.itemCatalogue);
+    // A guest id that the server no longer knows gets a new guest.
+    const bool isNewGuest = !merged && _facebookAccessToken.empty() && !answer.isSocial && answer.uuid != _guestId;
+    const std::optional<AccountCopy> lost = isNewGuest ? AccountCopy::of(_guestId) : std::nullopt;
     updateStoredGuestId(answer, merged);
     fillRecord(answer);
     _justMerged = merged;
     AccountSync::instance().begin(*this);
     introduceToServices(answer);
+    if (isNewGuest && (!_guestId.empty() || isGuestIdLost())) {
+        takeBackLostAccount(lost);
+    } else if (config().isMobile && !answer.isSocial) {
+        AccountCopy::keep(*this, answer.uuid, answer.coins, answer.freeplays);
+    }
 
     _outdated = true;
     notify();
     callIfSet(_userLoadedCallback);
     notify();
+}
+
+void DatabaseUser::takeBackLostAccount(const std::optional<AccountCopy>& copy) {
+    if (!copy) {
+        // Without the guest id the account may well be there, but nothing shows which one is the player's.
+        if (_guestId.empty()) {
+            LOG.warn("The guest id was lost with the settings, so a new guest begins");
+        } else {
+            LOG.warn("The server did not know the guest, and the device has no copy of the account");
+        }
+        tellPlayer(LocalizationProvider::getLocalizedString(_guestId.empty() ? "guest_id_lost" : "account_lost"));
+        return;
+    }
+    LOG.warn("The server did not know the guest of account {0}; account {1} gets its copy back: {2} coins, level {3}",
+             copy->account, uid(), copy->coins, copy->level);
+    // Saved as the player's own balance, so the server takes it as it takes any other.
+    copy->restoreInto(*this);
+    save();
+    tellPlayer(LocalizationProvider::getDynamicLocalizedString(
+        "account_restored", {formatCoins(copy->coins), std::to_string(copy->level)}));
 }
 
 void DatabaseUser::fillRecord(const LoginAnswer& answer) {

@@ -37,12 +37,16 @@ protected:
 private:
     void apply(const LoginAnswer& answer, bool merged);
     void fillRecord(const LoginAnswer& answer);
+    /// After a guest's login that gave a new guest: the server no longer knew the one that the device holds.
+    void takeBackLostAccount(const std::optional<struct AccountCopy>& copy);
 
     Ref<Login> _login;
     Callback _userLoadedCallback;
     Callback _loginFailedCallback;
     MergePrompt _facebookMergeAccount;
     std::vector<std::string> _excludedIds;
+    /// The guest id given to the last `load`.
+    std::string _guestId;
 };
 
 }  // namespace pellamor

@@ -9,6 +9,7 @@
 #include "services/net/Masking.h"
 #include "services/net/NetLoader.h"
 #include "services/net/System.h"
+#include "services/user/AccountCopy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,6 +69,10 @@ FormFields Login::fieldsOf(Step step) const {
     }
     if (step != Step::Facebook && !_guestId.empty()) {
         fields["uuid"] = _guestId;
+        // Should the server's records have lost the guest's link to its account, this finds it again.
+        if (const std::optional<AccountCopy> copy = AccountCopy::of(_guestId); copy && step != Step::Merge) {
+            fields["account"] = std::to_string(copy->account);
+        }
     }
     if (step != Step::Merge) {
         fields["system"] = getSystem();

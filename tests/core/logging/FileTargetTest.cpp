@@ -4,8 +4,11 @@
 #include "platform/shell/Window.h"
 #include "platform/storage/Files.h"
 #include "support/RuntimeTest.h"
+#include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace pellamor {
 namespace {
@@ -110,6 +113,36 @@ TEST_F(FileTargetTest, DropsWhatCannotBeWrittenAndRecovers) {
     fs::remove(folder);
     log(START, "back");
     EXPECT_THAT(readFile(folder / FIRST).value(), EndsWith("\"back\"\n"));
+}
+
+TEST_F(FileTargetTest, AFullDiskDropsWholeEntriesAndTheNextOneSaysHowMany) {
+    const SmallDisk disk(temp.path() / "disk", "64k");
+    if (!disk.isMounted()) {
+        GTEST_SKIP() << "Cannot mount a small disk here";
+    }
+    FileTarget onDisk{nullptr, disk.folder() / "{file}.{date}.log"};
+    onDisk.write({START, LogLevel::Info, "Lobby", "before"});
+    disk.fill();
+    // Longer than what is left of the file's last block, so that only part of it would fit.
+    const std::string longMessage(6000, 'x');
+    for (int entry = 0; entry < 3; ++entry) {
+        onDisk.write({START + 1, LogLevel::Info, "Lobby", longMessage});
+    }
+    disk.empty();
+    onDisk.write({START + 2, LogLevel::Info, "Lobby", "after"});
+
+    std::istringstream lines(readFile(disk.folder() / FIRST).value());
+    std::vector<std::string> entries;
+    const std::regex ENTRY(R"(\d\d:\d\d:\d\d\.\d{3} [A-Z]+ \w+ ".*")");
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with('#') && !line.starts_with('\t')) {
+            EXPECT_TRUE(std::regex_match(line, ENTRY)) << "a torn line: " << line.substr(0, 80);
+            entries.push_back(line.substr(line.find('"')));
+        }
+    }
+    EXPECT_THAT(entries,
+                ElementsAre("\"before\"", "\"3 entries before this one could not be written: No space left on device\"",
+                            "\"after\""));
 }
 
 }  // namespace
