@@ -157,6 +157,21 @@ protected:
 
     void empty() const { fs::remove(_disk / "filler"); }
 
+    /// Fills the disk, then saves the coins and logs a round, which the server takes in memory only.
+    void playOnAFullDisk(int coins) {
+        fill();
+        EXPECT_EQ(device.save(coins).status, 200);
+        EXPECT_EQ(logRounds(1).status, 200);
+        EXPECT_FALSE(server->storage().isSaved);
+    }
+
+    /// Starts the server again and checks what the guest's account holds.
+    void expectAfterARestart(const Json& guest, int coins, std::size_t rounds) {
+        restart();
+        EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], coins);
+        EXPECT_EQ(account().rounds.size(), rounds);
+    }
+
 private:
     fs::path _disk;
 };
@@ -164,10 +179,7 @@ private:
 TEST_F(FullDisk, PlayGoesOnInMemoryAndIsSavedWhenThereIsRoomAgain) {
     const Json guest = playAGuest(1000, 1);
 
-    fill();
-    EXPECT_EQ(device.save(2000).status, 200);
-    EXPECT_EQ(logRounds(1).status, 200);
-    EXPECT_FALSE(server->storage().isSaved);
+    playOnAFullDisk(2000);
     EXPECT_THAT(logText(), HasSubstr("going on in memory from what it holds"));
     EXPECT_EQ(account().coins, 2000);
 
@@ -180,26 +192,19 @@ TEST_F(FullDisk, PlayGoesOnInMemoryAndIsSavedWhenThereIsRoomAgain) {
     EXPECT_TRUE(server->storage().isSaved);
     EXPECT_THAT(logText(), HasSubstr("is written again"));
 
-    restart();
-    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 4000);
-    EXPECT_EQ(account().rounds.size(), 2U);
+    expectAfterARestart(guest, 4000, 2);
 }
 
 TEST_F(FullDisk, QuittingOnAFullDiskKeepsWhatTheServerTook) {
     // The stake of a round is saved; the disk fills before the round's win and its record arrive. The database is
     // larger than the room kept for it.
     const Json guest = playAGuest(9750, 200);
-    fill();
-    EXPECT_EQ(device.save(9875).status, 200);
-    EXPECT_EQ(logRounds(1).status, 200);
-    EXPECT_FALSE(server->storage().isSaved);
+    playOnAFullDisk(9875);
 
     stop();
     EXPECT_THAT(logText(), HasSubstr("is written again"));
     empty();
-    restart();
-    EXPECT_EQ(device.login({{"uuid", guest["uuid"]}})["account"]["coins"], 9875);
-    EXPECT_EQ(account().rounds.size(), 201U);
+    expectAfterARestart(guest, 9875, 201);
 }
 
 TEST_F(FullDisk, AStartOnAFullDiskPlaysFromWhatTheFileHoldsAndSavesOnClosing) {
